@@ -1,0 +1,61 @@
+# How a folder becomes a target.
+
+# Two precompiled headers serve the whole tree: `core` has no widgets, `widgets` has.
+set(CORE_HEADERS <algorithm> <array> <cmath> <functional> <map> <memory> <numbers> <optional>
+    <set> <span> <stdexcept> <string> <unordered_map> <unordered_set> <variant> <vector>
+    <QByteArray> <QDir> <QFile> <QFileInfo> <QHash> <QObject> <QSet> <QString> <QStringList>)
+set(WIDGET_HEADERS <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog>
+    <QDialogButtonBox> <QFormLayout> <QGroupBox> <QHeaderView> <QLabel> <QLineEdit> <QMenu>
+    <QPainter> <QPushButton> <QRadioButton> <QTreeWidget>)
+
+function(add_precompiled_header name libraries)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/${name}.cpp CONTENT "// Compiled for its header.\n")
+    add_library(pch_${name} OBJECT ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
+    target_link_libraries(pch_${name} PRIVATE ${libraries})
+    target_precompile_headers(pch_${name} PRIVATE ${ARGN})
+endfunction()
+
+add_precompiled_header(core Qt6::Core ${CORE_HEADERS})
+add_precompiled_header(widgets Qt6::Widgets ${CORE_HEADERS} ${WIDGET_HEADERS})
+add_precompiled_header(tests "Qt6::Widgets;GTest::gmock" ${CORE_HEADERS} ${WIDGET_HEADERS}
+    <gtest/gtest.h> <gmock/gmock.h>)
+
+# Lets `target`, and whatever links it, include the current folder by its path from the root.
+# The root itself is on no include path, so including what one does not link fails to compile.
+function(export_headers target)
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(link ${CMAKE_BINARY_DIR}/include/${target}/${folder})
+    cmake_path(GET link PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT IS_SYMLINK ${link})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${link} SYMBOLIC)
+    endif()
+    target_include_directories(${target} PUBLIC ${CMAKE_BINARY_DIR}/include/${target})
+endfunction()
+
+# add_folder_library(name [PCH core|widgets] [MOC] [EXCLUDE files...]
+#                    [LINKS public...] [PRIVATE_LINKS private...])
+# Makes a shared library in the product folder from all sources below the current folder.
+function(add_folder_library name)
+    cmake_parse_arguments(ARG "MOC" "PCH" "EXCLUDE;LINKS;PRIVATE_LINKS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+        *.cpp *.h *.qrc)
+    list(REMOVE_ITEM sources "" ${ARG_EXCLUDE})
+    add_library(${name} SHARED ${sources} ${CMAKE_BINARY_DIR}/pch/core.cpp)
+    export_headers(${name})
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+    # Every user of a precompiled header must see the macros that it was compiled with.
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" LIBRARY_OUTPUT_DIRECTORY ${APP_DIR}
+        AUTOMOC ${ARG_MOC} AUTORCC ${ARG_MOC})
+    if(ARG_PCH)
+        target_precompile_headers(${name} REUSE_FROM pch_${ARG_PCH})
+    endif()
+endfunction()
+
+# add_module(name file [libraries...]): a plug-in that the host loads, such as "Kelvaro18.arx".
+function(add_module name file)
+    add_folder_library(${name} PCH widgets MOC LINKS common Qt6::Widgets ${ARGN})
+    set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${file} SUFFIX .arx)
+    # Both modules define the same entry points; each must call its own.
+    target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
+endfunction()

@@ -1,0 +1,41 @@
+// Reading and safely replacing whole files. Paths go through ResolvePath.
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QIODevice;
+
+namespace support {
+
+// Success, or a sentence for the user that names the file and the reason.
+struct [[nodiscard]] Outcome {
+    QString error;
+
+    explicit operator bool() const { return error.isEmpty(); }
+};
+
+std::optional<QByteArray> ReadFile(const QString& path, QString* error = nullptr);
+
+// Writes beside `path`, flushes and renames: on any failure the old file stays whole.
+// `write` may answer false to give up.
+Outcome ReplaceFile(const QString& path, const std::function<bool(QIODevice&)>& write);
+Outcome ReplaceFile(const QString& path, const QByteArray& bytes);
+
+// Tells cheaply whether a file is still the one that was read. All zero for a missing file.
+struct FileStamp {
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+
+    static FileStamp Of(const QString& path);
+    bool Exists() const { return inode != 0; }
+    bool operator==(const FileStamp&) const = default;
+};
+
+}  // namespace support

@@ -1,0 +1,23 @@
+// Every test program runs with its own settings and temporary folder, and without a screen unless
+// it is given one.
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/number_text.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+
+    const QTemporaryDir home;
+    QDir(home.path()).mkdir("tmp");
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+    qputenv("TMPDIR", home.filePath("tmp").toUtf8());
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    const QApplication application(argc, argv);
+    support::UseCLocaleForNumbers();
+    return RUN_ALL_TESTS();
+}

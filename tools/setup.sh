@@ -1,0 +1,27 @@
+# Shared by ./run and ./check, which set $root.
+
+# install_packages run|check: installs what tools/packages.txt lists and this machine lacks.
+install_packages() {
+    local package missing=() sudo=()
+    while read -r package; do
+        case "$package" in
+            "" | "#"*) ;;
+            "[check]") [ "$1" = check ] || break ;;
+            *) dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||
+                missing+=("$package") ;;
+        esac
+    done <"$root/tools/packages.txt"
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    echo "Installing: ${missing[*]}"
+    [ "$(id -u)" = 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET FOLDER [TARGET]
+build() {
+    [ -f "$2/build.ninja" ] || cmake -S "$root" --preset "$1"
+    cmake --build "$2" --target "${3:-all}"
+}
