@@ -1,0 +1,110 @@
+// An entity brings its own DXF form, as groups: pairs of a code and a value. How groups become a
+// file is host/dxf's business, as are the groups that all entities share (handle, owner, layer,
+// colour, linetype, reactors, xdata).
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <variant>
+
+#include "host/drawing/object_id.h"
+#include "host/geometry/vector.h"
+
+class AcDbEntity;
+
+namespace AcDb {
+enum AcDbDwgVersion { kDHL_1009 = 16, kDHL_1024 = 29, kDHL_CURRENT = kDHL_1024 };
+}
+
+// The code decides the kind of the value. Handles and binary chunks are hexadecimal texts, and
+// each coordinate of a point is a group of its own.
+struct DxfGroup {
+    int code = 0;
+    std::variant<QString, double, std::int64_t> value;
+
+    // Empty or 0 for a value of another kind; numbers convert.
+    QString text() const;
+    double real() const;
+    std::int64_t integer() const;
+};
+
+using DxfGroups = std::vector<DxfGroup>;
+
+// The groups of one entity, without the shared ones. Every object of the file has its id by now,
+// but its fields may not have been read yet.
+class DxfInFiler {
+public:
+    DxfInFiler(std::span<const DxfGroup> groups, AcDbDatabase& database, bool release12);
+
+    bool isRelease12() const { return m_release12; }
+    AcDbDatabase& database() const { return m_database; }
+
+    // For fields that repeat. An entity that reads this way answers for all its groups.
+    std::span<const DxfGroup> groups();
+
+    // The first group of a code. What is never asked for is kept and written back.
+    bool has(int code) const;
+    QString text(int code, const QString& fallback = {});
+    double real(int code, double fallback = 0);
+    int integer(int code, int fallback = 0);
+    AcGePoint3d point(int code, const AcGePoint3d& fallback = {});  // code, + 10 and + 20
+    AcGeVector3d vector(int code, const AcGeVector3d& fallback = {});
+    AcGeVector3d normal();  // group 210 at length 1; the z axis when absent or zero
+    AcDbObjectId id(int code);
+
+    DxfGroups unread() const;
+
+private:
+    const DxfGroup* take(int code);
+
+    std::span<const DxfGroup> m_groups;
+    AcDbDatabase& m_database;
+    bool m_release12;
+    std::vector<bool> m_read;
+};
+
+class DxfOutFiler {
+public:
+    virtual ~DxfOutFiler() = default;
+
+    virtual bool isRelease12() const = 0;
+    virtual void write(const DxfGroup& group) = 0;
+
+    // Writes `entities` as an anonymous block that exists only in the file, such as the graphics
+    // of a dimension, and answers its name. `kind` is the letter behind the "*".
+    virtual QString anonymousBlock(char kind,
+                                   std::vector<std::unique_ptr<AcDbEntity>> entities) = 0;
+
+    void subclass(const char* name);  // nothing in release 12
+    void text(int code, const QString& value);
+    void real(int code, double value);
+    void integer(int code, std::int64_t value);
+    void point(int code, const AcGePoint3d& value);
+    void point(int code, const AcGePoint2d& value);
+    void vector(int code, const AcGeVector3d& value);
+    void normal(const AcGeVector3d& value);  // nothing for the z axis
+    void id(int code, AcDbObjectId value);
+};
+
+// Makes a class of entity known to the reader. Define one beside each class:
+//   const DxfEntityType kType("LINE", DxfEntityType::Make<AcDbLine>);
+// The factory sees the groups, as one name can stand for several classes; it answers null for a
+// form that it does not model.
+struct DxfEntityType {
+    using Factory = std::unique_ptr<AcDbEntity> (*)(std::span<const DxfGroup>);
+
+    DxfEntityType(const char* name, Factory factory);
+
+    template <class Entity>
+    static std::unique_ptr<AcDbEntity> Make(std::span<const DxfGroup>) {
+        return std::make_unique<Entity>();
+    }
+
+    static std::unique_ptr<AcDbEntity> Create(const QString& name,
+                                              std::span<const DxfGroup> groups);
+};

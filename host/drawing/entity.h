@@ -1,0 +1,63 @@
+// An object that can be seen. A new kind is one file that brings its graphics, its transform and
+// its DXF form; see line.cpp for the smallest.
+
+#pragma once
+
+#include <optional>
+
+#include "host/drawing/graphics.h"
+#include "host/drawing/object.h"
+
+inline constexpr int kColorByBlock = 0;
+inline constexpr int kColorByLayer = 256;
+
+class AcDbEntity : public AcDbObject {
+public:
+    // An entity that was given no layer goes on the current one when it is appended.
+    AcDbObjectId layerId() const;
+    QString layer() const;
+    Acad::ErrorStatus setLayer(AcDbObjectId layer);  // its vertices and attributes follow
+    Acad::ErrorStatus setLayer(const QString& name);
+
+    int colorIndex() const;
+    void setColorIndex(int index);
+
+    AcDbObjectId linetypeId() const;  // null: by layer
+    void setLinetype(AcDbObjectId linetype);
+
+    bool isVisible() const;
+    void setVisible(bool visible);
+
+    // The current layer, colour and linetype; null means the working database.
+    void setDatabaseDefaults(AcDbDatabase* database = nullptr);
+
+    // Moves the geometry and the xdata that follows it, as one change.
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& matrix);
+
+    virtual void draw(GraphicsSink& sink) const = 0;
+    // Empty when nothing is drawn. Measured from draw() unless the class knows better.
+    virtual AcDbExtents getGeomExtents() const;
+    // For flat entities.
+    virtual std::optional<AcGePlane> getPlane() const { return std::nullopt; }
+    // Its pieces, in no database; empty when it has none.
+    virtual std::vector<std::unique_ptr<AcDbEntity>> explode() const { return {}; }
+
+    virtual QString dxfName() const = 0;  // such as "LINE"; selection filters match it
+    // From the class's subclass marker on. Reading records no undo and tells no reactor.
+    virtual void dxfOutFields(DxfOutFiler& out) const = 0;
+    virtual void dxfInFields(DxfInFiler& in) = 0;
+
+protected:
+    // Called inside a change. When it fails it must have changed nothing.
+    virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) = 0;
+};
+
+// Lines, arcs, circles and polylines: what regions and hatches are bounded by.
+class AcDbCurve : public AcDbEntity {
+public:
+    // One edge of a curve: straight, or an arc.
+    using Edge = std::variant<AcGeLineSeg3d, AcGeCircArc3d>;
+
+    virtual std::vector<Edge> edges() const = 0;  // in order, head to tail
+    virtual bool isClosed() const = 0;
+};

@@ -1,0 +1,70 @@
+// Opening an object for the length of a scope. Opens nest: an object that is open, in any mode,
+// can be opened again, and is writable while any holder has it for write.
+
+#pragma once
+
+#include <utility>
+
+#include "host/drawing/object.h"
+
+// Each success is paired with one acdbCloseAcDbObject in the same mode. Entities on a locked layer
+// refuse kForWrite.
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased = false);
+void acdbCloseAcDbObject(AcDbObject& object, AcDb::OpenMode mode);
+
+// Holds an open object, or nothing when it could not be opened or is of another class.
+template <class Object>
+class AcDbObjectPointer {
+public:
+    AcDbObjectPointer() = default;
+    AcDbObjectPointer(AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false)
+        : m_mode(mode) {
+        AcDbObject* object = nullptr;
+        m_status = acdbOpenAcDbObject(object, id, mode, openErased);
+        if (m_status != Acad::eOk) return;
+        m_object = dynamic_cast<Object*>(object);
+        if (m_object) return;
+        acdbCloseAcDbObject(*object, mode);
+        m_status = Acad::eWrongObjectType;
+    }
+    AcDbObjectPointer(AcDbObjectPointer&& other) noexcept { swap(other); }
+    AcDbObjectPointer& operator=(AcDbObjectPointer other) noexcept {
+        swap(other);
+        return *this;
+    }
+    ~AcDbObjectPointer() { close(); }
+
+    explicit operator bool() const { return m_object != nullptr; }
+    Acad::ErrorStatus openStatus() const { return m_status; }
+    Object* get() const { return m_object; }
+    // Using an object that is not there fails the command instead of the program.
+    Object* operator->() const { return m_object ? m_object : throw AcadError(m_status); }
+    Object& operator*() const { return *operator->(); }
+
+    void close() {
+        if (m_object) acdbCloseAcDbObject(*std::exchange(m_object, nullptr), m_mode);
+        m_status = Acad::eNullObjectId;
+    }
+
+private:
+    void swap(AcDbObjectPointer& other) {
+        std::swap(m_object, other.m_object);
+        std::swap(m_mode, other.m_mode);
+        std::swap(m_status, other.m_status);
+    }
+
+    Object* m_object = nullptr;
+    AcDb::OpenMode m_mode = AcDb::kForRead;
+    Acad::ErrorStatus m_status = Acad::eNullObjectId;
+};
+
+template <class Object = AcDbObject>
+AcDbObjectPointer<Object> OpenForRead(AcDbObjectId id) {
+    return {id, AcDb::kForRead};
+}
+
+template <class Object = AcDbObject>
+AcDbObjectPointer<Object> OpenForWrite(AcDbObjectId id) {
+    return {id, AcDb::kForWrite};
+}
