@@ -1,0 +1,48 @@
+// What the editor tells modules about the user's work. What a callback changes in the drawing
+// belongs to the undo step of the command that caused it.
+
+#pragma once
+
+#include <QString>
+
+#include <algorithm>
+#include <vector>
+
+class AcDbIdMapping;
+
+class AcEditorReactor {
+public:
+    virtual ~AcEditorReactor() = default;
+
+    virtual void endDeepClone(const AcDbIdMapping&) {}
+
+    // With the global name in upper case; also for commands that acedCommand runs.
+    virtual void commandEnded(const QString& /*name*/) {}
+    virtual void commandCancelled(const QString& /*name*/) {}
+    virtual void commandFailed(const QString& /*name*/) {}
+
+    // For an expression at the command prompt, and for a "c:" function run as a command.
+    virtual void lispEnded() {}
+    virtual void lispCancelled() {}
+
+    virtual void layoutSwitched(const QString& /*newLayoutName*/) {}
+};
+
+class AcEditor {
+public:
+    void addReactor(AcEditorReactor* reactor);
+    void removeReactor(AcEditorReactor* reactor);
+
+    // A callback may add and remove reactors.
+    template <class Callback, class... Arguments>
+    void notify(Callback callback, const Arguments&... arguments) const {
+        for (AcEditorReactor* reactor : std::vector(m_reactors)) {
+            if (std::ranges::count(m_reactors, reactor)) (reactor->*callback)(arguments...);
+        }
+    }
+
+private:
+    std::vector<AcEditorReactor*> m_reactors;
+};
+
+AcEditor* acedEditor();

@@ -1,0 +1,42 @@
+// System variables, by their names in any case: CLAYER, CMDECHO, CTAB, CVPORT, DBMOD, DIMLFAC,
+// DIMSCALE, DWGNAME, DWGPREFIX, DWGTITLED, ERRNO, FILEDIA, LAYOUTREGENCTL, LTSCALE, MIRRTEXT,
+// PICKSTYLE, TILEMODE, UCSORG, UCSXDIR and UCSYDIR.
+
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+#include "host/editor/status.h"
+
+using AcEdVariable = std::variant<int, double, QString, AcGePoint3d>;
+
+// None for an unknown name.
+std::optional<AcEdVariable> acedGetVar(const QString& name);
+// RTERROR for an unknown or read-only variable, and for a value that it cannot take.
+int acedSetVar(const QString& name, const AcEdVariable& value);
+
+// The same with one node: RTSHORT (or RTLONG, to set), RTREAL, RTSTR or RT3DPOINT.
+int acedGetVar(const QString& name, resbuf* result);
+int acedSetVar(const QString& name, const resbuf& value);
+
+// For a variable whose type the caller knows: `SysVar<int>("ERRNO")`.
+template <class T>
+T SysVar(const QString& name) {
+    return std::get<T>(acedGetVar(name).value());
+}
+
+// Gives a variable a value while it lives.
+class ScopedSysVar {
+public:
+    ScopedSysVar(const QString& name, const AcEdVariable& value);
+    ~ScopedSysVar();
+    ScopedSysVar(const ScopedSysVar&) = delete;
+    ScopedSysVar& operator=(const ScopedSysVar&) = delete;
+
+private:
+    QString m_name;
+    std::optional<AcEdVariable> m_saved;
+};
