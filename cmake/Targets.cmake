@@ -59,3 +59,12 @@ function(add_module name file)
     # Both modules define the same entry points; each must call its own.
     target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
 endfunction()
+
+# Adds every folder below the current one that has a CMakeLists.txt.
+function(add_all_subdirectories)
+    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list ${lists})
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
