@@ -1,0 +1,33 @@
+// A full circle.
+
+#pragma once
+
+#include "host/drawing/entity.h"
+
+class AcDbCircle : public AcDbClass<AcDbCircle, AcDbCurve> {
+public:
+    AcDbCircle() = default;
+    AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
+        : m_circle{AcGePlane(center, normal), radius} {}
+
+    const AcGePoint3d& center() const { return m_circle.plane.pointOnPlane(); }
+    AcGeVector3d normal() const { return m_circle.plane.normal(); }
+    double radius() const { return m_circle.radius; }
+    void setCenter(const AcGePoint3d& center) { set(m_circle.plane, AcGePlane(center, normal())); }
+    void setRadius(double radius) { set(m_circle.radius, radius); }
+
+    const char* className() const override { return "AcDbCircle"; }
+    std::vector<Edge> edges() const override { return {m_circle}; }
+    bool isClosed() const override { return true; }
+    std::optional<AcGePlane> getPlane() const override { return m_circle.plane; }
+    void draw(GraphicsSink& sink) const override { sink.arc(m_circle); }
+    QString dxfName() const override { return QStringLiteral("CIRCLE"); }
+    void dxfOutFields(DxfOutFiler& out) const override;
+    void dxfInFields(DxfInFiler& in) override;
+
+protected:
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
+
+private:
+    AcGeCircArc3d m_circle;
+};

@@ -1,0 +1,26 @@
+// A marked position.
+
+#pragma once
+
+#include "host/drawing/entity.h"
+
+class AcDbPoint : public AcDbClass<AcDbPoint, AcDbEntity> {
+public:
+    AcDbPoint() = default;
+    explicit AcDbPoint(const AcGePoint3d& position) : m_position(position) {}
+
+    const AcGePoint3d& position() const { return m_position; }
+    void setPosition(const AcGePoint3d& position) { set(m_position, position); }
+
+    const char* className() const override { return "AcDbPoint"; }
+    void draw(GraphicsSink& sink) const override { sink.point(m_position); }
+    QString dxfName() const override { return QStringLiteral("POINT"); }
+    void dxfOutFields(DxfOutFiler& out) const override;
+    void dxfInFields(DxfInFiler& in) override;
+
+protected:
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
+
+private:
+    AcGePoint3d m_position;
+};
