@@ -1,0 +1,35 @@
+// The program's window: menus, toolbars, the open drawings and the command line.
+
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+#include "host/editor/host.h"
+
+namespace host {
+
+class WindowFrontend;
+
+// To be made before the Host that uses it, and so destroyed after it.
+class MainWindow : public QMainWindow {
+public:
+    enum class Role {
+        Interactive,  // also shows support::ShowMessage as real message boxes
+        Display,      // only shows what a script does; nobody calls its Ask
+    };
+
+    explicit MainWindow(Role role = Role::Interactive);
+    ~MainWindow() override;
+
+    Frontend& frontend();
+
+    // Shows the window and serves the user until the host quits.
+    void Run(Host& host);
+
+private:
+    std::unique_ptr<WindowFrontend> m_frontend;
+};
+
+}  // namespace host
