@@ -1,0 +1,105 @@
+#include "kelvaro/catalogue/dao2_recordset.h"
+
+#include <sqlite3.h>
+
+#include <QHash>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "kelvaro/catalogue/dao2_database.h"
+#include "kelvaro/catalogue/dao2_field_types.h"
+
+namespace kelvaro {
+namespace {
+
+int Bind(sqlite3_stmt& statement, int position, const QVariant& value) {
+    if (value.typeId() != QMetaType::QString) {
+        return sqlite3_bind_double(&statement, position, value.toDouble());
+    }
+    const QByteArray text = value.toString().toUtf8();
+    return sqlite3_bind_text(&statement, position, text.constData(), static_cast<int>(text.size()),
+                             SQLITE_TRANSIENT);
+}
+
+QString WithoutBrackets(QStringView name) {
+    while (name.startsWith(u'[')) name = name.mid(1);
+    while (name.endsWith(u']')) name.chop(1);
+    return name.toString();
+}
+
+}  // namespace
+
+struct CDao2Recordset::Result {
+    QHash<QString, int> columns;  // by "name" and by "table.name", in lower case
+    std::vector<DaoFieldType> types;
+    std::vector<std::vector<QString>> rows;
+
+    void ReadColumns(sqlite3_stmt& statement) {
+        for (int i = 0; i < sqlite3_column_count(&statement); ++i) {
+            const QString name = QString::fromUtf8(sqlite3_column_name(&statement, i)).toLower();
+            const QString table = QString::fromUtf8(sqlite3_column_table_name(&statement, i));
+            for (const QString& key : {name, QString(table.toLower() + '.' + name)}) {
+                if (!columns.contains(key)) columns.insert(key, i);
+            }
+            types.push_back(DaoFieldTypeOf(sqlite3_column_decltype(&statement, i)));
+        }
+    }
+
+    void ReadRow(sqlite3_stmt& statement) {
+        if (rows.empty()) ReadColumns(statement);
+        auto& row = rows.emplace_back();
+        row.reserve(types.size());
+        for (int i = 0; i < std::ssize(types); ++i) {
+            row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(&statement, i)));
+        }
+    }
+};
+
+void CDao2Recordset::Open(CDao2Database& database, const QString& statement,
+                          const QVariantList& parameters) {
+    Close();
+    sqlite3_stmt& prepared = database.Prepare(statement);
+    // A statement that is left running would keep the file locked.
+    const auto reset = qScopeGuard([&] {
+        sqlite3_reset(&prepared);
+        sqlite3_clear_bindings(&prepared);
+    });
+    for (int i = 0; i < parameters.size(); ++i) {
+        if (Bind(prepared, i + 1, parameters[i]) != SQLITE_OK) database.ThrowLastError();
+    }
+
+    auto result = std::make_shared<Result>();
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(&prepared)) == SQLITE_ROW) result->ReadRow(prepared);
+    if (status != SQLITE_DONE) database.ThrowLastError();
+    m_result = std::move(result);
+}
+
+bool CDao2Recordset::IsEOF() const {
+    return !m_result || m_row >= m_result->rows.size();
+}
+
+QVariant CDao2Recordset::GetFieldValue(const QString& column) const {
+    if (IsEOF()) return {};
+    const auto found = m_result->columns.find(WithoutBrackets(column).toLower());
+    if (found == m_result->columns.end()) return {};
+    return DaoFieldValue(m_result->rows[m_row][*found], m_result->types[*found]);
+}
+
+QString CDao2Recordset::Text(const QString& column) const {
+    return GetFieldValue(column).toString();
+}
+
+double CDao2Recordset::Number(const QString& column) const {
+    return VariantToDouble(GetFieldValue(column));
+}
+
+int CDao2Recordset::Integer(const QString& column) const {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(Number(column), Limits::min(), Limits::max()));
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,45 @@
+// The whole result of one SQL statement, walked row by row. It does not depend on its database
+// once it is open, and copies share the rows.
+
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace kelvaro {
+
+class CDao2Database;
+
+class CDao2Recordset {
+public:
+    // Binds `parameters` (texts or numbers) to the statement's "?" and reads all rows.
+    // Throws CDao2Exception, and is then closed.
+    void Open(CDao2Database& database, const QString& statement,
+              const QVariantList& parameters = {});
+    void Close() { *this = {}; }
+    bool IsOpen() const { return m_result != nullptr; }
+
+    // True when there is no current row; also while closed.
+    bool IsEOF() const;
+    void MoveNext() { ++m_row; }
+
+    // `column` is "Name", "[Name]" or "Table.Name" in any case; the first match counts. The
+    // variant is empty when there is no such column or no current row. Null reads as "" or 0.
+    QVariant GetFieldValue(const QString& column) const;
+
+    // The same, as "", 0 or false where the variant is empty.
+    QString Text(const QString& column) const;
+    double Number(const QString& column) const;
+    int Integer(const QString& column) const;
+    bool Flag(const QString& column) const { return Number(column) != 0; }
+
+private:
+    struct Result;
+
+    std::shared_ptr<const Result> m_result;
+    std::size_t m_row = 0;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,116 @@
+#include "kelvaro/catalogue/product_database.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+#include <vector>
+
+#include "kelvaro/catalogue/catalogue_map.h"
+#include "kelvaro/catalogue/dao2_exception.h"
+#include "kelvaro/core/module_values.h"
+#include "support/files.h"
+
+namespace kelvaro {
+namespace {
+
+struct Catalogue {
+    CDao2Database database;
+    support::FileStamp stamp;
+    std::vector<std::function<void()>> forgetters;
+
+    // These last for one command.
+    int scopes = 0;
+    QHash<QStringList, CDao2Recordset> answers;
+    QSet<QString> shownErrors;
+};
+
+// A function, because the maps of other files register while the module is being loaded.
+Catalogue& TheCatalogue() {
+    static Catalogue catalogue;
+    return catalogue;
+}
+
+void Report(const CDao2Exception& error) {
+    Catalogue& catalogue = TheCatalogue();
+    if (catalogue.shownErrors.contains(error.GetErrorMessage())) return;
+    if (catalogue.scopes > 0) catalogue.shownErrors.insert(error.GetErrorMessage());
+    error.ReportError();
+}
+
+void OpenWithRetry(CDao2Database& database) {
+    try {
+        database.Open(ProductDatabasePath);
+    } catch (const CDao2Exception&) {
+        database.Open(ProductDatabasePath);
+    }
+}
+
+QStringList QuestionOf(const QString& statement, const QVariantList& parameters) {
+    QStringList question{statement};
+    for (const QVariant& parameter : parameters) question << parameter.toString();
+    return question;
+}
+
+}  // namespace
+
+CDao2Database* OpenProductDatabase() {
+    Catalogue& catalogue = TheCatalogue();
+    const auto stamp = support::FileStamp::Of(ProductDatabasePath);
+    if (catalogue.database.IsOpen() && stamp == catalogue.stamp) return &catalogue.database;
+
+    catalogue.stamp = stamp;
+    catalogue.answers.clear();
+    try {
+        OpenWithRetry(catalogue.database);
+    } catch (const CDao2Exception& error) {
+        Report(error);
+        return nullptr;
+    }
+    return &catalogue.database;
+}
+
+CDao2Recordset QueryProducts(const QString& statement, const QVariantList& parameters) {
+    CDao2Database* database = OpenProductDatabase();
+    if (!database) return {};
+
+    Catalogue& catalogue = TheCatalogue();
+    const QStringList question = QuestionOf(statement, parameters);
+    CDao2Recordset rows = catalogue.answers.value(question);
+    if (rows.IsOpen()) return rows;
+    try {
+        rows.Open(*database, statement, parameters);
+        if (catalogue.scopes > 0) catalogue.answers.insert(question, rows);
+    } catch (const CDao2Exception& error) {
+        Report(error);
+    }
+    return rows;
+}
+
+CDao2Recordset ProductRow(const QString& id, const char* columns) {
+    return QueryProducts("select " + QString(columns) + " from products where ID = ?",
+                         {id.toUpper()});
+}
+
+CatalogueScope::CatalogueScope() {
+    ++TheCatalogue().scopes;
+}
+
+CatalogueScope::~CatalogueScope() {
+    Catalogue& catalogue = TheCatalogue();
+    if (--catalogue.scopes > 0) return;
+    catalogue.answers.clear();
+    catalogue.shownErrors.clear();
+}
+
+void OnCatalogueReset(std::function<void()> forget) {
+    TheCatalogue().forgetters.push_back(std::move(forget));
+}
+
+void ResetCatalogue() {
+    Catalogue& catalogue = TheCatalogue();
+    catalogue.database.Close();
+    for (const auto& forget : catalogue.forgetters) forget();
+}
+
+}  // namespace kelvaro

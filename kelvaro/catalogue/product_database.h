@@ -1,0 +1,43 @@
+// The way into "OrvantaProducts.db" for all of Kelvaro. Nothing here throws: an error is shown to
+// the user and the caller gets no rows, which read as "" and 0.
+//
+//     for (auto row = QueryProducts("select ID from products where Ix > ?", {least});
+//          !row.IsEOF(); row.MoveNext()) {
+//         ids << row.Text("ID");
+//     }
+
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include "kelvaro/catalogue/dao2_database.h"
+#include "kelvaro/catalogue/dao2_recordset.h"
+
+namespace kelvaro {
+
+// Values from outside the program go into `parameters`, never into `statement`.
+// The result's IsOpen() tells an empty result from a failure.
+CDao2Recordset QueryProducts(const QString& statement, const QVariantList& parameters = {});
+
+// The row of table "products" for an id in any case; IsEOF() when there is none.
+CDao2Recordset ProductRow(const QString& id, const char* columns = "*");
+
+// The shared connection, opened anew when the file has changed. A failed open is tried once more
+// and then reported, with null as the result. Do not keep the pointer.
+CDao2Database* OpenProductDatabase();
+
+// Lives as long as a command runs; scopes may nest. Meanwhile a question is put to the unchanged
+// file only once, even one without an answer, and an error is shown once, not for every part.
+class CatalogueScope {
+public:
+    CatalogueScope();
+    ~CatalogueScope();
+    CatalogueScope(const CatalogueScope&) = delete;
+    CatalogueScope& operator=(const CatalogueScope&) = delete;
+};
+
+// Closes the file and forgets all that was read from it, as when the module is unloaded.
+void ResetCatalogue();
+
+}  // namespace kelvaro

@@ -1,0 +1,145 @@
+#include "kelvaro/catalogue/product_lookups.h"
+
+#include <algorithm>
+
+#include "kelvaro/catalogue/catalogue_map.h"
+#include "kelvaro/catalogue/pricing_levels.h"
+#include "kelvaro/catalogue/product_database.h"
+#include "kelvaro/core/text_fields.h"
+#include "support/number_text.h"
+
+namespace kelvaro {
+namespace {
+
+using GasketsByThickness = std::map<double, QString>;
+
+CatalogueMap<PanelHatch> hatches;
+CatalogueMap<GasketsByThickness> gasketRules;
+CatalogueMap<double> slotDepths;
+CatalogueMap<bool> fixedPositions;
+CatalogueMap<int> sortGroups;
+CatalogueMap<QString> sawCuts;
+CatalogueMap<double> assemblyTimes;
+CatalogueMap<double> weights;
+CatalogueMap<double, std::pair<QString, int>> prices;
+
+// A failure is not kept: its 0 would pass for a real value in every later command.
+template <typename Value, typename Key, typename Read>
+Value Cached(CatalogueMap<Value, Key>& cache, const Key& key, const QString& id,
+             const char* columns, Read read) {
+    if (const auto found = cache.find(key); found != cache.end()) return found->second;
+    const CDao2Recordset row = ProductRow(id, columns);
+    if (!row.IsOpen()) return {};
+    return cache[key] = read(row);
+}
+
+template <typename Value>
+Value CachedColumn(CatalogueMap<Value>& cache, const QString& id, const char* column,
+                   Value (CDao2Recordset::*read)(const QString&) const) {
+    return Cached(cache, id.toUpper(), id, column,
+                  [&](const CDao2Recordset& row) { return (row.*read)(column); });
+}
+
+QString TextOf(const QString& id, const char* column) {
+    return ProductRow(id, column).Text(column);
+}
+
+bool FlagOf(const QString& id, const char* column) {
+    return ProductRow(id, column).Flag(column);
+}
+
+GasketsByThickness ParseGasketRule(const QString& rule) {
+    GasketsByThickness gaskets;
+    for (const QString& entry : rule.split(u'|')) {
+        gaskets[support::LeadingReal(GetField(entry, u'=', 0))] = GetField(entry, u'=', 1);
+    }
+    return gaskets;
+}
+
+}  // namespace
+
+QString GetProductDescription(const QString& id) {
+    const CDao2Recordset row = ProductRow(id, "Description");
+    return row.IsEOF() ? kNoDescription : row.Text("Description");
+}
+
+QString GetProductAssociatedMachiningNotes(const QString& id) {
+    const QString notes = TextOf(id, "AssociatedMachiningNotes");
+    return notes.isEmpty() ? notes : " - " + notes;
+}
+
+QString GetProductNStock(const QString& id, const QString& text) {
+    if (!FlagOf(id, "NStock")) return text;
+    return text + (text.isEmpty() ? "" : " - ") + "Non-Stock: Call for Availability";
+}
+
+QString GetProductConditionalMachining(const QString& id) {
+    return TextOf(id, "ConditionalMachining");
+}
+
+bool GetProductIsEndTap(const QString& id) {
+    return FlagOf(id, "IsEndTap");
+}
+
+bool GetProductDisableOppPlacement(const QString& id) {
+    return FlagOf(id, "DisableOppPlacement");
+}
+
+double GetProductMaxLen(const QString& id) {
+    return std::max(0.0, ProductRow(id, "MaxLen").Number("MaxLen"));
+}
+
+PanelHatch GetProductPanelHatch(const QString& id) {
+    return Cached(hatches, id.toUpper(), id, "PanelHatch,PanelHatchScale",
+                  [](const CDao2Recordset& row) -> PanelHatch {
+                      if (row.IsEOF()) return {};
+                      return {row.Text("PanelHatch"), row.Number("PanelHatchScale")};
+                  });
+}
+
+QString GetProductPanelGasketRule(const QString& id, double thickness) {
+    auto gaskets = gasketRules.find(id.toUpper());
+    if (gaskets == gasketRules.end()) {
+        const QString rule = TextOf(id, "PanelGasketRule");
+        if (rule.isEmpty()) return {};
+        gaskets = gasketRules.emplace(id.toUpper(), ParseGasketRule(rule)).first;
+    }
+    const auto gasket = gaskets->second.find(thickness);
+    return gasket == gaskets->second.end() ? QString() : gasket->second;
+}
+
+double GetProductSlotDepth(const QString& id) {
+    return CachedColumn(slotDepths, id, "SlotDepth", &CDao2Recordset::Number);
+}
+
+bool GetProductFixedPosition(const QString& id) {
+    return CachedColumn(fixedPositions, id, "FixedPosition", &CDao2Recordset::Flag);
+}
+
+int GetProductBOMsortGroup(const QString& id) {
+    return CachedColumn(sortGroups, id, "BOMsortGroup", &CDao2Recordset::Integer);
+}
+
+QString GetProductSawCut(const QString& id) {
+    return CachedColumn(sawCuts, id, "SawCut", &CDao2Recordset::Text);
+}
+
+double GetProductAssyTime(const QString& id) {
+    return CachedColumn(assemblyTimes, id, "AssyTime", &CDao2Recordset::Number);
+}
+
+double GetProductWt(const QString& id) {
+    return CachedColumn(weights, id, "Wt", &CDao2Recordset::Number);
+}
+
+double GetProductPrice(const QString& id, int pricingLevel) {
+    return Cached(
+        prices, std::pair(id.toUpper(), pricingLevel), id, "*",
+        [&](const CDao2Recordset& row) { return row.Number(GetPricingLevelField(pricingLevel)); });
+}
+
+void ClearProductPriceCache() {
+    prices.clear();
+}
+
+}  // namespace kelvaro
