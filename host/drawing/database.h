@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -10,7 +11,11 @@
 #include "host/drawing/entity.h"
 #include "host/drawing/open.h"
 
+class AcDbDimStyleTableRecord;
 class AcDbIdMapping;
+class AcDbLayoutManager;
+class AcDbTransactionManager;
+class AcDbUndoController;
 
 class AcDbDatabaseReactor {
 public:
@@ -21,10 +26,23 @@ public:
     virtual void objectAppended(const AcDbDatabase*, const AcDbObject*) {}
     virtual void objectModified(const AcDbDatabase*, const AcDbObject*) {}
     virtual void objectErased(const AcDbDatabase*, const AcDbObject*, bool /*erased*/) {}
+
+    // The editor passes these two on to its own reactors.
+    virtual void layoutSwitched(const AcDbDatabase*, const QString& /*name*/) {}
+    virtual void deepCloneEnded(const AcDbDatabase*, AcDbIdMapping&) {}
 };
 
 struct AcDbDatabaseSummaryInfo {
     QString comments;
+};
+
+// How the Model tab looks at the model. Changing it is no change to the drawing.
+struct AcDbModelView {
+    AcGeVector3d direction = AcGeVector3d::kZAxis;  // from the target to the eye
+    AcGePoint3d target;
+    AcGePoint2d center;  // in the plane through the target that has the direction as its normal
+    double height = 0;   // 0: not chosen yet
+    AcDbObjectId visualStyle;
 };
 
 class AcDbDatabase {
@@ -52,6 +70,7 @@ public:
     AcDbObjectId regAppTableId() const;
     AcDbObjectId namedObjectsDictionaryId() const;
     AcDbObjectId layoutDictionaryId() const;
+    AcDbObjectId visualStyleDictionaryId() const;
 
     AcDbObjectId modelSpaceId() const;
     AcDbObjectId currentSpaceId() const;  // model space, or the current layout's paper space
@@ -59,6 +78,37 @@ public:
     AcDbObjectId clayer() const;
     Acad::ErrorStatus setClayer(AcDbObjectId layer);
     bool tilemode() const;  // the Model tab is current
+
+    AcDbObjectId continuousLinetype() const;
+    AcDbObjectId byBlockLinetype() const;
+
+    // The styles that the variables TEXTSTYLE and DIMSTYLE name, or else "Standard".
+    AcDbObjectId textstyle() const;
+    AcDbObjectId dimstyle() const;
+    // The current dimension style under the drawing's own DIM... variables, in no database.
+    std::unique_ptr<AcDbDimStyleTableRecord> getDimstyleData() const;
+
+    // Carries the current user coordinate system's coordinates into the world's.
+    const AcGeMatrix3d& ucs() const;
+    void setUcs(const AcGeMatrix3d& ucs);
+
+    // Variables that are saved with the drawing, by upper-case name without "$", each as its DXF
+    // groups. The current layer, layout and UCS are not among them.
+    const QMap<QString, DxfGroups>& headerVariables() const;
+    DxfGroups headerVariable(const QString& name) const;  // empty when it is not set
+    double headerReal(const QString& name, double fallback) const;
+    void setHeaderVariable(const QString& name, DxfGroups value);
+    AcGePoint3d insbase() const;
+
+    const AcDbModelView& modelView() const;
+    void setModelView(const AcDbModelView& view);
+
+    // Adds the name to the application table unless it is there.
+    void registerApplication(const QString& name);
+
+    AcDbTransactionManager* transactionManager() const;
+    AcDbUndoController* undoController() const;
+    AcDbLayoutManager* layoutManager() const;
 
     // Of model space as it is now.
     AcDbExtents extents() const;
@@ -73,6 +123,10 @@ public:
 
     // Grows with every change to anything in the drawing, undo and redo included.
     std::uint64_t revision() const;
+    // Grows only with changes that can alter how an unchanged entity looks: to layers, styles
+    // and block definitions.
+    std::uint64_t definitionsRevision() const;
+    AcDbHandle handseed() const;  // greater than every handle in use
 
     const AcDbDatabaseSummaryInfo& summaryInfo() const;
     void setSummaryInfo(AcDbDatabaseSummaryInfo info);
@@ -82,4 +136,9 @@ public:
 
     void addReactor(AcDbDatabaseReactor* reactor);
     void removeReactor(AcDbDatabaseReactor* reactor);
+
+private:
+    friend class host::Store;
+
+    std::unique_ptr<host::Store> m_store;
 };

@@ -5,27 +5,26 @@
 
 #include <optional>
 
+#include "host/drawing/color.h"
 #include "host/drawing/graphics.h"
 #include "host/drawing/object.h"
-
-inline constexpr int kColorByBlock = 0;
-inline constexpr int kColorByLayer = 256;
+#include "host/drawing/sub_entities.h"
 
 class AcDbEntity : public AcDbObject {
 public:
     // An entity that was given no layer goes on the current one when it is appended.
-    AcDbObjectId layerId() const;
+    AcDbObjectId layerId() const { return m_layer; }
     QString layer() const;
     Acad::ErrorStatus setLayer(AcDbObjectId layer);  // its vertices and attributes follow
     Acad::ErrorStatus setLayer(const QString& name);
 
-    int colorIndex() const;
+    int colorIndex() const { return m_colorIndex; }
     void setColorIndex(int index);
 
-    AcDbObjectId linetypeId() const;  // null: by layer
+    AcDbObjectId linetypeId() const { return m_linetype; }  // null: by layer
     void setLinetype(AcDbObjectId linetype);
 
-    bool isVisible() const;
+    bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
 
     // The current layer, colour and linetype; null means the working database.
@@ -42,6 +41,14 @@ public:
     // Its pieces, in no database; empty when it has none.
     virtual std::vector<std::unique_ptr<AcDbEntity>> explode() const { return {}; }
 
+    // Its vertices or attributes in order, in a database or not. In a file they follow it.
+    std::vector<const AcDbEntity*> subEntities() const;
+    AcDbObjectIdArray ownedIds() const override;
+    // For the file reader. eNotApplicable when this class owns no entities of that kind.
+    Acad::ErrorStatus appendSubEntity(std::unique_ptr<AcDbEntity> part, AcDbObjectId* id = nullptr);
+
+    void translateIds(const AcDbIdMapping& mapping) override;
+
     virtual QString dxfName() const = 0;  // such as "LINE"; selection filters match it
     // From the class's subclass marker on. Reading records no undo and tells no reactor.
     virtual void dxfOutFields(DxfOutFiler& out) const = 0;
@@ -50,6 +57,22 @@ public:
 protected:
     // Called inside a change. When it fails it must have changed nothing.
     virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) = 0;
+
+    // For a class that owns entities. They are transformed, cloned and appended with it.
+    virtual const host::SubEntities* parts() const { return nullptr; }
+    virtual bool canOwn(const AcDbEntity& /*part*/) const { return false; }
+    // Puts `part` in front of the one at `index`. The id is null while this is in no database.
+    AcDbObjectId insertPart(std::size_t index, std::unique_ptr<AcDbEntity> part);
+
+private:
+    friend class host::Store;
+
+    host::SubEntities* writableParts() { return const_cast<host::SubEntities*>(parts()); }
+
+    AcDbObjectId m_layer;
+    AcDbObjectId m_linetype;
+    short m_colorIndex = kColorByLayer;
+    bool m_visible = true;
 };
 
 // Lines, arcs, circles and polylines: what regions and hatches are bounded by.

@@ -1,6 +1,6 @@
-// Anything that lives in a drawing. Once in a database an object stays at its address until the
-// database goes; erasing only marks it. Undo works on copies of whole objects, so a class keeps
-// its state in plain members and begins each change with `const auto change = modify();`.
+// Anything that lives in a drawing. Erasing only marks an object, and it keeps its address while
+// undo can bring it back. Undo works on copies of whole objects, so a class keeps its state in
+// plain members and begins each change with `const auto change = modify();`.
 
 #pragma once
 
@@ -10,8 +10,13 @@
 #include "host/drawing/error_status.h"
 #include "host/drawing/object_id.h"
 #include "host/drawing/resbuf.h"
+#include "host/drawing/xdata.h"
 
 class AcDbIdMapping;
+
+namespace host {
+class Store;
+}
 
 namespace AcDb {
 enum OpenMode { kForRead, kForWrite };
@@ -22,15 +27,15 @@ public:
     virtual ~AcDbObject();
 
     virtual const char* className() const = 0;  // such as "AcDbLine"
-    // A copy that is in no database, with the xdata.
-    virtual std::unique_ptr<AcDbObject> clone() const = 0;
+    // A copy that is in no database, with the xdata, vertices and attributes. See also CloneOf.
+    std::unique_ptr<AcDbObject> clone() const;
 
     AcDbObjectId objectId() const;
     AcDbHandle handle() const;
     AcDbObjectId ownerId() const;
     AcDbDatabase* database() const;
 
-    // Grows with every change, undo and redo included: a key for caches.
+    // Grows with every change to it or to what it owns, undo and redo included: a key for caches.
     std::uint64_t revision() const;
 
     // An object in no database is always writable.
@@ -38,7 +43,7 @@ public:
     Acad::ErrorStatus upgradeOpen();
     void downgradeOpen();
 
-    bool isErased() const;
+    bool isErased() const;  // itself, or with its owner
     Acad::ErrorStatus erase(bool erasing = true);
 
     // The xdata of one application, or of all in their order. Null when there is none.
@@ -46,8 +51,10 @@ public:
     bool hasXData() const;
     bool hasXData(QStringView application) const;  // copies nothing
     // Replaces the data of each application in the chain and keeps the others. A 1001 item
-    // without values deletes its application's data.
+    // without values deletes its application's data. New applications are registered.
     Acad::ErrorStatus setXData(const resbuf* chain);
+    // The xdata as it is stored, for reading without a copy.
+    const host::XData& storedXData() const { return m_xdata; }
 
     // Objects that are told of this one's changes, such as the hatch of an outline.
     const AcDbObjectIdArray& reactors() const;
@@ -59,7 +66,8 @@ public:
 
     // The objects that are cloned and erased with this one: vertices and attributes.
     virtual AcDbObjectIdArray ownedIds() const { return {}; }
-    // Points the ids that a clone holds at the clones of what they named.
+    // Points the ids that a clone holds at the clones of what they named. A class that holds
+    // ids overrides it, calls its base, and passes each through `mapping.translate`.
     virtual void translateIds(const AcDbIdMapping& mapping);
 
     // Groups of the file that the host does not model and writes back.
@@ -82,6 +90,7 @@ protected:
 
     private:
         AcDbObject& m_object;
+        int m_exceptions;
     };
     Change modify() { return Change(*this); }
 
@@ -92,8 +101,26 @@ protected:
         member = std::forward<Value>(value);
     }
 
-    // Takes the state of an object of the same class.
+    void assertWriteEnabled() const;
+
+    // What its table or dictionary lists it as.
+    const QString& entryName() const { return m_entryName; }
+    Acad::ErrorStatus setEntryName(const QString& name);
+
+    void transformXData(const AcGeMatrix3d& matrix) { m_xdata.transformBy(matrix); }
+
+    // A copy of its own members, and the way back from one.
+    virtual std::unique_ptr<AcDbObject> copyState() const = 0;
     virtual void assign(const AcDbObject& other) = 0;
+
+private:
+    friend class host::Store;
+
+    AcDbStub* m_stub = nullptr;  // not part of the state: copies have none
+    QString m_entryName;
+    host::XData m_xdata;
+    AcDbObjectIdArray m_reactors;
+    std::shared_ptr<const DxfGroups> m_foreignGroups;
 };
 
 // Gives a concrete class its copying: `class AcDbLine : public AcDbClass<AcDbLine, AcDbCurve>`.
@@ -102,12 +129,16 @@ class AcDbClass : public Base {
 public:
     using Base::Base;
 
-    std::unique_ptr<AcDbObject> clone() const override {
+protected:
+    std::unique_ptr<AcDbObject> copyState() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
     }
-
-protected:
     void assign(const AcDbObject& other) override {
         static_cast<Self&>(*this) = static_cast<const Self&>(other);
     }
 };
+
+template <class Object>
+std::unique_ptr<Object> CloneOf(const Object& object) {
+    return std::unique_ptr<Object>(static_cast<Object*>(object.clone().release()));
+}

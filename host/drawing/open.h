@@ -8,9 +8,9 @@
 #include "host/drawing/object.h"
 
 // Each success is paired with one acdbCloseAcDbObject in the same mode. Entities on a locked layer
-// refuse kForWrite.
+// refuse kForWrite, unless `openLocked` is set.
 Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
-                                     bool openErased = false);
+                                     bool openErased = false, bool openLocked = false);
 void acdbCloseAcDbObject(AcDbObject& object, AcDb::OpenMode mode);
 
 // Holds an open object, or nothing when it could not be opened or is of another class.
@@ -18,10 +18,12 @@ template <class Object>
 class AcDbObjectPointer {
 public:
     AcDbObjectPointer() = default;
-    AcDbObjectPointer(AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false)
+    explicit AcDbObjectPointer(Acad::ErrorStatus failure) : m_status(failure) {}
+    AcDbObjectPointer(AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false,
+                      bool openLocked = false)
         : m_mode(mode) {
         AcDbObject* object = nullptr;
-        m_status = acdbOpenAcDbObject(object, id, mode, openErased);
+        m_status = acdbOpenAcDbObject(object, id, mode, openErased, openLocked);
         if (m_status != Acad::eOk) return;
         m_object = dynamic_cast<Object*>(object);
         if (m_object) return;
@@ -67,4 +69,10 @@ AcDbObjectPointer<Object> OpenForRead(AcDbObjectId id) {
 template <class Object = AcDbObject>
 AcDbObjectPointer<Object> OpenForWrite(AcDbObjectId id) {
     return {id, AcDb::kForWrite};
+}
+
+// Whatever its layer: for an object that was just made, or that follows another.
+template <class Object = AcDbObject>
+AcDbObjectPointer<Object> ForceOpenForWrite(AcDbObjectId id) {
+    return {id, AcDb::kForWrite, false, true};
 }
