@@ -1,0 +1,49 @@
+// The bytes of an ASCII DXF file as a stream of groups.
+
+#pragma once
+
+#include <QByteArrayView>
+
+#include <optional>
+#include <unordered_map>
+
+#include "host/drawing/dxf_filer.h"
+#include "host/dxf/text_coding.h"
+
+namespace host::dxf {
+
+// Thrown for a file that cannot be understood.
+struct Damage {
+    qsizetype line;
+    QString reason;
+};
+
+class GroupReader {
+public:
+    // The bytes must outlive the reader.
+    explicit GroupReader(QByteArrayView bytes);
+
+    // None at the end of the bytes. Comments are passed over. The encoding of texts follows the
+    // header's variables as they go by.
+    std::optional<DxfGroup> Next();
+
+    qsizetype Line() const { return m_line; }  // the last one that was read
+
+private:
+    std::string_view TakeLine();
+    int ParseCode(std::string_view line) const;
+    double ParseReal(std::string_view line) const;
+    std::int64_t ParseInteger(std::string_view line) const;
+    QString ParseText(int code, std::string_view line);
+    bool Continues(int code, std::string_view line) const;
+    void FollowHeader(int code, const QString& text);
+
+    std::string_view m_rest;
+    qsizetype m_line = 0;
+    TextEncoding m_encoding;
+    QString m_variable;
+    // Types, layers and applications repeat by the thousand: they share their texts.
+    std::unordered_map<std::string_view, QString> m_names;
+};
+
+}  // namespace host::dxf
