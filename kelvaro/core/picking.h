@@ -1,0 +1,27 @@
+// Asking the user for an entity and a place on it.
+
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "host/editor/status.h"
+
+namespace kelvaro {
+
+struct Pick {
+    AcDbObjectId id;
+    AcGePoint3d point;  // on the entity's nearest edge, in world coordinates
+};
+
+// The status is that of acedEntSel.
+AcEdResult<Pick> PickEntity(const QString& prompt);
+
+// None after Escape, Enter or a miss; and for anything but an extrusion, which is reported.
+std::optional<Pick> PickExtrusion(const QString& prompt);
+
+// A message box with the caption "Selection Error".
+void ShowSelectionError(const QString& text);
+
+}  // namespace kelvaro
