@@ -42,6 +42,18 @@ Outcome ReplaceFile(const QString& path, const QByteArray& bytes) {
     return ReplaceFile(path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
+Outcome ReplaceFileAfter(const QString& path, const QByteArray& bytes,
+                         const std::function<Outcome()>& others) {
+    Outcome rest;
+    const Outcome own = ReplaceFile(path, [&](QIODevice& file) {
+        if (file.write(bytes) != bytes.size() || !static_cast<QSaveFile&>(file).flush())
+            return false;
+        rest = others();
+        return bool(rest);
+    });
+    return rest ? own : rest;
+}
+
 FileStamp FileStamp::Of(const QString& path) {
     struct stat status {};
     if (::stat(QFile::encodeName(ResolvePath(path)).constData(), &status) != 0) return {};

@@ -26,6 +26,11 @@ std::optional<QByteArray> ReadFile(const QString& path, QString* error = nullptr
 Outcome ReplaceFile(const QString& path, const std::function<bool(QIODevice&)>& write);
 Outcome ReplaceFile(const QString& path, const QByteArray& bytes);
 
+// For files that belong together: writes beside `path`, lets `others` replace the rest, and
+// renames only when that has succeeded.
+Outcome ReplaceFileAfter(const QString& path, const QByteArray& bytes,
+                         const std::function<Outcome()>& others);
+
 // Tells cheaply whether a file is still the one that was read. All zero for a missing file.
 struct FileStamp {
     quint64 inode = 0;

@@ -1,0 +1,21 @@
+// What the dialogs need to let the user choose a folder.
+
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+namespace stowbay {
+
+enum class BuddySide { Left = 1, Right = 2 };
+
+// Puts `button` inside one edge of `edit`, which then owns it.
+void EnableBuddyButton(QLineEdit& edit, QAbstractButton& button, BuddySide side = BuddySide::Right);
+
+// Lets the user pick a folder, starting from `folder`. False, and `folder` unchanged, on Cancel.
+bool BrowseForFolder(QWidget* owner, QString& folder);
+
+}  // namespace stowbay
