@@ -1,5 +1,6 @@
 // The maps by which a library ties block names to a command or to a layer.
 
+#include "host/editor/wildcard.h"
 #include "stowbay/library/library.h"
 
 namespace stowbay {
@@ -16,7 +17,7 @@ QString Lookup(const QStringList& map, const Block& block) {
         if (entry.startsWith(own, Qt::CaseInsensitive)) return entry.mid(own.size());
         const qsizetype colon = entry.indexOf(':');
         const QString pattern = entry.left(std::max<qsizetype>(colon, 0));
-        if (pattern == "*") return entry.mid(colon + 1);
+        if (acutWcMatch(block.GetName(), pattern)) return entry.mid(colon + 1);
     }
     return {};
 }
