@@ -1,0 +1,58 @@
+#include "kelvaro/catalogue/machining_tables.h"
+
+#include "kelvaro/catalogue/notch_rules.h"
+#include "kelvaro/catalogue/product_database.h"
+#include "kelvaro/core/text_fields.h"
+
+namespace kelvaro {
+
+CatalogueMap<MachiningRules> ConditionalMachiningTable;
+CatalogueMap<QString> AssociatedMachiningTable;
+CatalogueMap<QString> MiterPerDrawingTable;
+
+namespace {
+
+bool LoadConditionalMachining() {
+    auto row = QueryProducts(
+        "select ID,ConditionalMachining from products where ConditionalMachining <> ''");
+    for (; !row.IsEOF(); row.MoveNext()) {
+        ConditionalMachiningTable[row.Text("ID")] =
+            ParseMachiningRules(row.Text("ConditionalMachining"));
+    }
+    return row.IsOpen();
+}
+
+bool LoadAssociatedMachining() {
+    auto row = QueryProducts(
+        "select ID,AssociatedMachining from products where AssociatedMachining <> ''");
+    for (; !row.IsEOF(); row.MoveNext()) {
+        AssociatedMachiningTable[row.Text("ID")] = row.Text("AssociatedMachining");
+    }
+    return row.IsOpen();
+}
+
+void LoadMiterParts() {
+    MiterPerDrawingTable.clear();
+    for (auto row = QueryProducts("select ID from products where NOT(MiterAngleRange = '')");
+         !row.IsEOF(); row.MoveNext()) {
+        MiterPerDrawingTable[row.Text("ID")] = "Per Drawing";
+    }
+}
+
+}  // namespace
+
+void LoadMachiningTables() {
+    if (!LoadConditionalMachining() || !LoadAssociatedMachining()) return;
+    LoadPanelNotchOppTable();
+    LoadMiterParts();
+}
+
+MachiningRules ParseMachiningRules(const QString& text) {
+    MachiningRules rules;
+    for (const QString& pair : text.split(u',')) {
+        rules[GetField(pair, u'=', 0)] = GetField(pair, u'=', 1);
+    }
+    return rules;
+}
+
+}  // namespace kelvaro
