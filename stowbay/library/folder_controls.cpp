@@ -1,0 +1,34 @@
+#include "stowbay/library/folder_controls.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include "support/paths.h"
+
+namespace stowbay {
+
+void EnableBuddyButton(QLineEdit& edit, QAbstractButton& button, BuddySide side) {
+    constexpr int kButtonWidth = 28;
+    const bool left = side == BuddySide::Left;
+    button.setFixedWidth(kButtonWidth);
+    button.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    button.setCursor(Qt::ArrowCursor);
+
+    auto* strip = new QBoxLayout(left ? QBoxLayout::RightToLeft : QBoxLayout::LeftToRight, &edit);
+    strip->setContentsMargins({});
+    strip->setSizeConstraint(QLayout::SetNoConstraint);
+    strip->addStretch();
+    strip->addWidget(&button);
+    edit.setTextMargins(left ? kButtonWidth : 0, 0, left ? 0 : kButtonWidth, 0);
+}
+
+bool BrowseForFolder(QWidget* owner, QString& folder) {
+    const QString chosen =
+        QFileDialog::getExistingDirectory(owner, "Select Folder", support::ResolvePath(folder));
+    if (!chosen.isEmpty()) folder = chosen;
+    return !chosen.isEmpty();
+}
+
+}  // namespace stowbay

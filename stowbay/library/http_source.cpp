@@ -1,0 +1,140 @@
+// An archive on a web server. Only the parts that are asked for cross the network.
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include "stowbay/library/archive_source.h"
+
+namespace stowbay {
+namespace {
+
+constexpr int kOk = 200;
+constexpr int kPartialContent = 206;
+constexpr int kFirstError = 400;
+constexpr int kNotFound = 404;
+
+// What Qt may receive ahead of us, and so the most that an unwanted answer costs.
+constexpr qint64 kReadAhead = 64 << 10;
+
+// 0 until an answer has come that is more than a redirection.
+int StatusOf(const QNetworkReply& reply) {
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool redirected = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
+    return redirected && !reply.isFinished() ? 0 : status;
+}
+
+QString Refusal(const QNetworkReply& reply) {
+    const int status = StatusOf(reply);
+    if (status == 0) return reply.errorString() + '.';
+    if (status == kOk || status == kPartialContent)
+        return "The server does not deliver the parts of a file that it is asked for.";
+    const QString phrase = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    return QString("The server answered \"%1 %2\".").arg(status).arg(phrase);
+}
+
+class HttpSource : public ArchiveSource {
+public:
+    HttpSource(const QString& url, std::stop_token stop, std::chrono::milliseconds patience)
+        : m_request(QUrl(url)), m_stop(std::move(stop)), m_patience(patience) {
+        m_request.setHeader(QNetworkRequest::UserAgentHeader, "Pelmora");
+        m_request.setAttribute(QNetworkRequest::CookieLoadControlAttribute,
+                               QNetworkRequest::Manual);
+        m_request.setAttribute(QNetworkRequest::CookieSaveControlAttribute,
+                               QNetworkRequest::Manual);
+        // Lengths and ranges must be those of the file itself.
+        m_request.setRawHeader("Accept-Encoding", "identity");
+    }
+
+    std::optional<Summary> Describe(QString& error) override {
+        auto reply = Answered(m_network.head(m_request), error);
+        // Some servers refuse HEAD. Their answer to GET is dropped behind its headers.
+        if (reply && StatusOf(*reply) >= kFirstError && StatusOf(*reply) != kNotFound)
+            reply = Answered(m_network.get(m_request), error);
+        if (!reply) return {};
+
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (StatusOf(*reply) == kOk && length.isValid())
+            return Summary{length.toLongLong(),
+                           reply->header(QNetworkRequest::LastModifiedHeader).toDateTime()};
+        error = StatusOf(*reply) == kOk ? "The server does not tell its length." : Refusal(*reply);
+        return {};
+    }
+
+    std::optional<QByteArray> Read(qint64 offset, qint64 size, const Received& received,
+                                   QString& error) override {
+        // The range includes its end, so one byte more is asked for than is used.
+        const QByteArray from = QByteArray::number(offset) + '-';
+        QNetworkRequest request = m_request;
+        request.setRawHeader("Range", "bytes=" + from + QByteArray::number(offset + size));
+        const auto reply = Answered(m_network.get(request), error);
+        if (!reply) return {};
+        if (StatusOf(*reply) != kPartialContent ||
+            !reply->rawHeader("Content-Range").startsWith("bytes " + from)) {
+            error = Refusal(*reply);
+            return {};
+        }
+
+        // The buffer grows with what arrives: `size` is only what a directory claims.
+        QByteArray bytes;
+        const auto complete = [&] {
+            bytes += reply->read(std::min(size - bytes.size(), reply->bytesAvailable()));
+            received(bytes.size());
+            return bytes.size() == size;
+        };
+        if (!Await(*reply, complete, error)) return {};
+        if (bytes.size() == size) return bytes;
+        error = "The server broke off the transfer.";
+        return {};
+    }
+
+private:
+    // The reply once its headers are there or it has failed; null when it did not get that far.
+    std::unique_ptr<QNetworkReply> Answered(QNetworkReply* pending, QString& error) {
+        std::unique_ptr<QNetworkReply> reply(pending);
+        reply->setReadBufferSize(kReadAhead);
+        if (!Await(
+                *reply, [&] { return StatusOf(*reply) != 0; }, error))
+            return nullptr;
+        return reply;
+    }
+
+    // Until `enough` or the end of the reply. False when it was stopped or the server fell silent.
+    bool Await(QNetworkReply& reply, const std::function<bool()>& enough, QString& error) {
+        QEventLoop loop;
+        for (const auto news : {&QNetworkReply::metaDataChanged, &QNetworkReply::finished})
+            QObject::connect(&reply, news, &loop, &QEventLoop::quit);
+        QObject::connect(&reply, &QIODevice::readyRead, &loop, &QEventLoop::quit);
+        const std::stop_callback wake(m_stop, [&] {
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        QTimer silence;
+        silence.setSingleShot(true);
+        silence.callOnTimeout(&loop, &QEventLoop::quit);
+
+        while (!enough() && !reply.isFinished()) {
+            silence.start(m_patience);
+            loop.exec();
+            if (m_stop.stop_requested() || !silence.isActive()) {
+                error = m_stop.stop_requested() ? "Cancelled." : "The server does not answer.";
+                return false;
+            }
+        }
+        return true;
+    }
+
+    QNetworkAccessManager m_network;
+    QNetworkRequest m_request;
+    std::stop_token m_stop;
+    std::chrono::milliseconds m_patience;
+};
+
+}  // namespace
+
+std::unique_ptr<ArchiveSource> MakeHttpSource(const QString& url, std::stop_token stop,
+                                              std::chrono::milliseconds patience) {
+    return std::make_unique<HttpSource>(url, std::move(stop), patience);
+}
+
+}  // namespace stowbay

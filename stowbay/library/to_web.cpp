@@ -1,0 +1,109 @@
+#include "stowbay/library/to_web.h"
+
+#include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "stowbay/library/file_name.h"
+#include "stowbay/library/folder_controls.h"
+#include "stowbay/library/settings_data.h"
+#include "stowbay/library/web_export.h"
+#include "stowbay/window/progress.h"
+#include "support/message_box.h"
+#include "support/paths.h"
+
+namespace stowbay {
+namespace {
+
+constexpr const char* kCaption = "To Web";
+constexpr qsizetype kMostNamedDrawings = 10;
+
+QLineEdit* AddField(QBoxLayout& layout, const QString& caption, const QString& text) {
+    auto* label = new QLabel(caption);
+    auto* edit = new QLineEdit(text);
+    label->setBuddy(edit);
+    layout.addSpacing(layout.spacing());
+    layout.addWidget(label);
+    layout.addWidget(edit);
+    return edit;
+}
+
+void ReportExport(const QString& archive, const QStringList& leftOut) {
+    const QString created =
+        QString("The web file has been created at:\n%1\nPlease upload this to a http location.")
+            .arg(archive);
+    if (leftOut.isEmpty()) return support::ShowInformation(created, kCaption);
+
+    QStringList names = leftOut.mid(0, kMostNamedDrawings);
+    if (leftOut.size() > names.size())
+        names << QString("and %1 more").arg(leftOut.size() - names.size());
+    support::ShowWarning(
+        created + "\n\nThese drawings could not be read and were left out:\n" + names.join('\n'),
+        kCaption);
+}
+
+}  // namespace
+
+ToWeb::ToWeb(QWidget* parent, const QString& folder, const QString& url) : QDialog(parent) {
+    setWindowTitle("Convert Library to Web format");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(
+        "This will generate a web file suitable for a library set loadable from the web."));
+    m_folder =
+        AddField(*layout, "Pick a directory to place the new files:", support::NativePath(folder));
+    m_url = AddField(*layout, "Url that the .web file will be available at:", url);
+
+    auto* browse = new QToolButton;
+    browse->setText("...");
+    EnableBuddyButton(*m_folder, *browse);
+    connect(browse, &QToolButton::clicked, this, &ToWeb::OnBrowse);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ToWeb::OnOK);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addStretch();
+    layout->addSpacing(layout->spacing());
+    layout->addWidget(buttons);
+}
+
+QString ToWeb::Folder() const {
+    return m_folder->text();
+}
+
+QString ToWeb::Url() const {
+    return m_url->text().trimmed();
+}
+
+void ToWeb::OnBrowse() {
+    if (QString folder = Folder(); BrowseForFolder(this, folder)) m_folder->setText(folder);
+}
+
+void ToWeb::OnOK() {
+    if (!Folder().isEmpty()) return accept();
+    support::ShowWarning("Please fill out the location before proceeding.", "Stowbay");
+}
+
+void RunToWeb(LibrarySet& set, QWidget* parent) {
+    SettingsData& settings = Settings();
+    ToWeb dialog(parent, settings.WebExportFolder, settings.WebExportUrl);
+    if (dialog.exec() != QDialog::Accepted) return;
+    settings.WebExportFolder = AsFolder(dialog.Folder());
+    settings.WebExportUrl = dialog.Url();
+
+    const WebExport plan(set, settings.WebExportFolder, settings.WebExportUrl);
+    QStringList leftOut;
+    Progress progress(parent);
+    if (progress.Run([&](Progress& job) { return GenerateWebFile(plan, job, leftOut); })) {
+        // Only a web set's file holds the location, so any other stays as it is.
+        const bool modified = set.GetModified() || set.IsWeb();
+        set.SetWebLocation(settings.WebExportUrl);
+        set.SetModified(modified);
+        ReportExport(plan.ArchivePath(), leftOut);
+    } else if (!progress.Error().isEmpty()) {
+        support::ShowError(progress.Error(), kCaption);
+    }
+}
+
+}  // namespace stowbay

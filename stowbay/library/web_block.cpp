@@ -1,0 +1,65 @@
+#include "stowbay/library/web_block.h"
+
+#include "stowbay/library/library_set.h"
+#include "stowbay/library/std_archive.h"
+#include "stowbay/window/progress.h"
+
+namespace stowbay {
+namespace {
+
+constexpr int kRetrievalSteps = 4;
+
+std::optional<QByteArray> FetchDrawing(const BlockAddress& block, StdArchive& archive, bool refresh,
+                                       Progress& progress, QString& error) {
+    progress.SetRange(0, kRetrievalSteps);
+    std::optional<QByteArray> drawing;
+    if (archive.Open(block.webLocation, block.sideFile, refresh)) {
+        progress.Step();
+        const int file = archive.FindFile(block.path);
+        if (file < 0) {
+            error = QString("\"%1\" does not hold \"%2\".").arg(block.webLocation, block.path);
+            return {};
+        }
+        progress.Step();
+        drawing = archive.ExtractData(file);
+    }
+    if (!drawing) error = archive.Error();
+    return drawing;
+}
+
+support::Outcome RetrieveWebBlockJob(const BlockAddress& block, Progress& progress,
+                                     std::optional<TempCopy>& copy) {
+    progress.SetText("Retrieving file...");
+    StdArchive archive;
+    progress.Follow(archive);
+    QString error;
+    auto drawing = FetchDrawing(block, archive, false, progress, error);
+    // The set may have been published again since its directory was stored.
+    if (!drawing && archive.UsedSideFile() && !progress.StopToken().stop_requested())
+        drawing = FetchDrawing(block, archive, true, progress, error);
+    if (!drawing) return {error};
+    progress.Step();
+    copy = TempCopy::Make(block.name, *drawing, error);
+    progress.Step();
+    return {copy ? QString() : error};
+}
+
+}  // namespace
+
+BlockAddress BlockAddress::Of(const Block& block) {
+    const LibrarySet& set = *block.GetLibrary()->GetLibrarySet();
+    if (!set.IsWeb()) return {block.GetName(), block.DrawingPath()};
+    return {block.GetName(), block.DrawingPath(), true, set.GetWebLocation(),
+            set.GetPath() + ".hdr"};
+}
+
+std::optional<TempCopy> ExtractWebBlock(const BlockAddress& block, QString& error) {
+    std::optional<TempCopy> copy;
+    Progress dialog;
+    if (dialog.Run([&](Progress& progress) { return RetrieveWebBlockJob(block, progress, copy); }))
+        return copy;
+    error = dialog.Error();
+    return {};
+}
+
+}  // namespace stowbay

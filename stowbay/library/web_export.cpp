@@ -1,0 +1,95 @@
+#include "stowbay/library/web_export.h"
+
+#include "stowbay/library/file_name.h"
+#include "stowbay/library/library_set.h"
+#include "stowbay/library/std_archive.h"
+#include "stowbay/window/progress.h"
+#include "support/paths.h"
+
+namespace stowbay {
+namespace {
+
+constexpr int kSetFileCount = 2;
+
+QByteArray WebDescription(const LibrarySet& set, const QString& url) {
+    LibrarySet copy;
+    copy.LoadDescription(set.Description());
+    copy.SetType(LibrarySetType::Web);
+    copy.SetWebLocation(url);
+    copy.RenewKeys();
+    // Entries are named by their full paths here. The copy must arrive at the same names wherever
+    // it is installed.
+    if (!IsRootedPath(set.GetRelativePathsFrom()) && set.GetLibrariesUseRelativePaths())
+        copy.SetRelativePathsFrom(set.RelativeBase());
+    return copy.Description();
+}
+
+bool WouldReplaceItsSet(const WebExport& plan) {
+    const auto resolved = [](const QString& path) {
+        const QFileInfo file(support::ResolvePath(path + ".xml"));
+        return file.dir().canonicalPath() + '/' + file.fileName();
+    };
+    return resolved(plan.folder + plan.title) == resolved(plan.setPath);
+}
+
+support::Outcome AddDrawings(const WebExport& plan, StdArchive& archive, Progress& progress,
+                             QStringList& leftOut) {
+    for (const QStringList& library : plan.drawings) {
+        for (const QString& path : library) {
+            if (progress.StopToken().stop_requested()) return {"Cancelled."};
+            if (archive.AddFile(path, path) < 0) leftOut << path;
+            if (!archive.IsWritable()) return {archive.Error()};
+        }
+        progress.Step();
+    }
+    if (archive.GetFileCount() == kSetFileCount && !leftOut.isEmpty())
+        return {"None of the set's drawings could be read."};
+    return {};
+}
+
+}  // namespace
+
+WebExport::WebExport(const LibrarySet& set, const QString& folder, const QString& url)
+    : folder(support::NativePath(AsFolder(folder))),
+      title(CFileName(set.GetPath()).GetTitle()),
+      setPath(set.GetPath()),
+      description(WebDescription(set, url)),
+      cache(set.Cache()) {
+    for (const Library* library : set.LibrariesBreadthFirst()) {
+        QStringList& paths = drawings.emplace_back();
+        for (const auto& block : library->Blocks()) {
+            if (block->GetIsCommand()) continue;
+            (IsPlainName(block->GetName()) ? paths : refused) << block->DrawingPath();
+        }
+    }
+}
+
+support::Outcome GenerateWebFile(const WebExport& plan, Progress& progress, QStringList& leftOut) {
+    progress.SetRange(0, int(plan.drawings.size()) + 3);
+    progress.SetText("Generating web file...");
+    if (WouldReplaceItsSet(plan))
+        return {"The new files would replace those of the set itself. Please pick another folder."};
+
+    StdArchive archive;
+    progress.Follow(archive);
+    if (!archive.Create(plan.ArchivePath())) return {archive.Error()};
+    progress.Step();
+    if (archive.AddData(plan.title + ".xml", plan.description) < 0 ||
+        archive.AddData(plan.title + ".dat", plan.cache) < 0)
+        return {archive.Error()};
+    progress.Step();
+    leftOut = plan.refused;
+    if (auto added = AddDrawings(plan, archive, progress, leftOut); !added) return added;
+    if (!archive.Finish()) return {archive.Error()};
+    progress.Step();
+
+    const QString path = plan.folder + plan.title;
+    return support::ReplaceFileAfter(path + ".xml", plan.description, [&] {
+        return support::ReplaceFileAfter(path + ".dat", plan.cache, [&] {
+            if (progress.StopToken().stop_requested()) return support::Outcome{"Cancelled."};
+            return support::Outcome{archive.Close() ? QString() : archive.Error()};
+        });
+    });
+}
+
+}  // namespace stowbay
