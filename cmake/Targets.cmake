@@ -47,6 +47,11 @@ function(add_folder_library name)
     # Every user of a precompiled header must see the macros that it was compiled with.
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" LIBRARY_OUTPUT_DIRECTORY ${APP_DIR}
         AUTOMOC ${ARG_MOC} AUTORCC ${ARG_MOC})
+    if(ARG_MOC)
+        # moc looks for new headers only when a CMake file of the folder has changed.
+        file(CONFIGURE OUTPUT sources.cmake CONTENT "# ${sources}\n")
+        include(${CMAKE_CURRENT_BINARY_DIR}/sources.cmake)
+    endif()
     if(ARG_PCH)
         target_precompile_headers(${name} REUSE_FROM pch_${ARG_PCH})
     endif()
