@@ -1,0 +1,33 @@
+// The angle between two lines. Of the four that they form, it is the one that holds the arc point.
+
+#pragma once
+
+#include "host/drawing/entities/dimension.h"
+
+class AcDb2LineAngularDimension : public AcDbClass<AcDb2LineAngularDimension, AcDbDimension> {
+public:
+    AcDb2LineAngularDimension() = default;
+    AcDb2LineAngularDimension(const AcGePoint3d& xLine1Start, const AcGePoint3d& xLine1End,
+                              const AcGePoint3d& xLine2Start, const AcGePoint3d& xLine2End,
+                              const AcGePoint3d& arcPoint);
+
+    const char* className() const override { return "AcDb2LineAngularDimension"; }
+    void dxfOutFields(DxfOutFiler& out) const override;
+    void dxfInFields(DxfInFiler& in) override;
+
+protected:
+    Kind kind() const override { return Kind::Angular; }
+    double measure() const override;
+    void sketch(host::DimensionSketch& sketch) const override;
+    std::vector<AcGePoint3d*> definingPoints() override;
+    const AcGePoint3d& anchor() const override { return m_secondEnd; }
+
+private:
+    AcGeCircArc3d arc() const;
+
+    AcGePoint3d m_firstStart;
+    AcGePoint3d m_firstEnd;
+    AcGePoint3d m_secondStart;
+    AcGePoint3d m_secondEnd;
+    AcGePoint3d m_arcPoint;
+};

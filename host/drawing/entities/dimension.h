@@ -1,0 +1,51 @@
+// What all dimensions share: their text, their plane, and the block of graphics that a file holds
+// for other programs to show. A kind of dimension brings its points, its measure and its sketch.
+
+#pragma once
+
+#include "host/drawing/entities/styled_annotation.h"
+
+namespace host {
+class DimensionSketch;
+}
+
+class AcDbDimension : public AcDbStyledAnnotation {
+public:
+    // Empty shows the measurement, as does "<>" within it; one blank shows nothing.
+    const QString& dimensionText() const { return m_text; }
+    void setDimensionText(const QString& text) { set(m_text, text); }
+    QString shownText() const;
+
+    // A length times the linear factor, or an angle in radians, which that factor leaves alone.
+    double measurement() const;
+
+    AcGePoint3d textPosition() const;  // its middle
+    void setTextPosition(const AcGePoint3d& position) { set(m_textPosition, position); }
+
+    std::optional<AcGePlane> getPlane() const final;
+    std::vector<std::unique_ptr<AcDbEntity>> explode() const final;
+    QString dxfName() const final { return QStringLiteral("DIMENSION"); }
+
+protected:
+    // The numbers are those of a file.
+    enum class Kind { Rotated = 0, Angular = 2, Diametric = 3, Ordinate = 6 };
+
+    virtual Kind kind() const = 0;
+    virtual double measure() const = 0;  // as drawn
+    virtual void sketch(host::DimensionSketch& sketch) const = 0;
+    virtual std::vector<AcGePoint3d*> definingPoints() = 0;
+    virtual const AcGePoint3d& anchor() const = 0;  // the point that a file has as group 10
+
+    // Text is level along x. Its origin means nothing.
+    const AcGePlane& axes() const { return m_axes; }
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
+    void dxfOutDimension(DxfOutFiler& out, int flags = 0) const;
+    void dxfInDimension(DxfInFiler& in);
+
+private:
+    host::DimensionSketch sketched() const;
+
+    QString m_text;
+    std::optional<AcGePoint3d> m_textPosition;  // none: where it fits
+    AcGePlane m_axes;
+};

@@ -1,0 +1,35 @@
+// How far a point lies from an origin in x or in y, written at the end of a leader.
+
+#pragma once
+
+#include "host/drawing/entities/dimension.h"
+
+class AcDbOrdinateDimension : public AcDbClass<AcDbOrdinateDimension, AcDbDimension> {
+public:
+    AcDbOrdinateDimension() = default;
+    AcDbOrdinateDimension(bool useXAxis, const AcGePoint3d& definingPoint,
+                          const AcGePoint3d& leaderEndPoint);
+
+    bool isUsingXAxis() const { return m_usesXAxis; }
+    const AcGePoint3d& definingPoint() const { return m_point; }
+    const AcGePoint3d& leaderEndPoint() const { return m_leaderEnd; }
+    const AcGePoint3d& origin() const { return m_origin; }
+    void setOrigin(const AcGePoint3d& origin) { set(m_origin, origin); }
+
+    const char* className() const override { return "AcDbOrdinateDimension"; }
+    void dxfOutFields(DxfOutFiler& out) const override;
+    void dxfInFields(DxfInFiler& in) override;
+
+protected:
+    Kind kind() const override { return Kind::Ordinate; }
+    double measure() const override;
+    void sketch(host::DimensionSketch& sketch) const override;
+    std::vector<AcGePoint3d*> definingPoints() override;
+    const AcGePoint3d& anchor() const override { return m_origin; }
+
+private:
+    AcGePoint3d m_origin;
+    AcGePoint3d m_point;
+    AcGePoint3d m_leaderEnd;
+    bool m_usesXAxis = true;
+};

@@ -1,0 +1,37 @@
+// The distance between two points along a given direction.
+
+#pragma once
+
+#include "host/drawing/entities/dimension.h"
+
+class AcDbRotatedDimension : public AcDbClass<AcDbRotatedDimension, AcDbDimension> {
+public:
+    AcDbRotatedDimension() = default;
+    AcDbRotatedDimension(double rotation, const AcGePoint3d& xLine1Point,
+                         const AcGePoint3d& xLine2Point, const AcGePoint3d& dimLinePoint);
+
+    // From the dimension line to the extension lines; 0 stands for a right angle.
+    void setOblique(double radians) { set(m_oblique, radians); }
+
+    const char* className() const override { return "AcDbRotatedDimension"; }
+    void dxfOutFields(DxfOutFiler& out) const override;
+    void dxfInFields(DxfInFiler& in) override;
+
+protected:
+    Kind kind() const override { return Kind::Rotated; }
+    double measure() const override;
+    void sketch(host::DimensionSketch& sketch) const override;
+    std::vector<AcGePoint3d*> definingPoints() override;
+    const AcGePoint3d& anchor() const override { return m_dimLinePoint; }
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
+
+private:
+    AcGeVector3d direction() const;
+    AcGePoint3d footOf(const AcGePoint3d& point) const;
+
+    AcGePoint3d m_first;
+    AcGePoint3d m_second;
+    AcGePoint3d m_dimLinePoint;
+    double m_rotation = 0;  // from the level
+    double m_oblique = 0;
+};

@@ -1,0 +1,37 @@
+// What dimensions and leaders share: a dimension style, variables of their own that override it,
+// and graphics that are made afresh from those whenever they are needed.
+
+#pragma once
+
+#include "host/drawing/dim_style.h"
+#include "host/drawing/entity.h"
+
+class AcDbStyledAnnotation : public AcDbEntity {
+public:
+    AcDbObjectId dimensionStyle() const { return m_style; }  // null: "Standard"
+    void setDimensionStyle(AcDbObjectId style) { set(m_style, style); }
+
+    // The style's, under the overrides. Those are kept where files have them, in the xdata.
+    DimVariables variables() const;
+    void setDimVar(DimVar variable, double value);
+    // Overrides every variable that `style` sets, such as AcDbDatabase::getDimstyleData's.
+    void setDimstyleData(const AcDbDimStyleTableRecord& style);
+
+    double dimlfac() const { return variables().real(DimVar::dimlfac); }
+    void setDimlfac(double factor) { setDimVar(DimVar::dimlfac, factor); }
+    void setDimscale(double scale) { setDimVar(DimVar::dimscale, scale); }
+
+    void draw(GraphicsSink& sink) const final;  // the pieces that explode() gives
+    void translateIds(const AcDbIdMapping& mapping) override;
+
+protected:
+    AcDbObjectId textStyle() const;
+    void dxfOutStyle(DxfOutFiler& out) const;
+    void dxfInStyle(DxfInFiler& in);
+
+private:
+    AcDbObjectId effectiveStyle() const;
+    void addOverrides(const DxfGroups& overrides);
+
+    AcDbObjectId m_style;
+};
