@@ -13,7 +13,6 @@ class AcDbBlockTableRecord : public AcDbClass<AcDbBlockTableRecord, AcDbSymbolTa
 public:
     const char* className() const override { return "AcDbBlockTableRecord"; }
     AcDbObjectId tableIn(const AcDbDatabase& database) const override;
-    void translateIds(const AcDbIdMapping& mapping) override;
 
     // In drawing order, without the erased. A copy, so the loop may append and erase.
     AcDbObjectIdArray entityIds() const;

@@ -80,6 +80,7 @@ public:
     bool tilemode() const;  // the Model tab is current
 
     AcDbObjectId continuousLinetype() const;
+    AcDbObjectId byLayerLinetype() const;
     AcDbObjectId byBlockLinetype() const;
 
     // The styles that the variables TEXTSTYLE and DIMSTYLE name, or else "Standard".
@@ -97,6 +98,7 @@ public:
     const QMap<QString, DxfGroups>& headerVariables() const;
     DxfGroups headerVariable(const QString& name) const;  // empty when it is not set
     double headerReal(const QString& name, double fallback) const;
+    QString headerText(const QString& name) const;
     void setHeaderVariable(const QString& name, DxfGroups value);
     AcGePoint3d insbase() const;
 
@@ -110,7 +112,7 @@ public:
     AcDbUndoController* undoController() const;
     AcDbLayoutManager* layoutManager() const;
 
-    // Of model space as it is now.
+    // Of model space as it is now, without what is hidden.
     AcDbExtents extents() const;
 
     // Makes `source`'s model space the block definition `name`, redefining one that exists.

@@ -29,6 +29,8 @@ public:
 
     // The current layer, colour and linetype; null means the working database.
     void setDatabaseDefaults(AcDbDatabase* database = nullptr);
+    // Its layer, colour, linetype and visibility.
+    void setPropertiesFrom(const AcDbEntity& other);
 
     // Moves the geometry and the xdata that follows it, as one change.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& matrix);
@@ -62,6 +64,7 @@ protected:
     virtual const host::SubEntities* parts() const { return nullptr; }
     virtual bool canOwn(const AcDbEntity& /*part*/) const { return false; }
     // Puts `part` in front of the one at `index`. The id is null while this is in no database.
+    static constexpr std::size_t kAtEnd = SIZE_MAX;
     AcDbObjectId insertPart(std::size_t index, std::unique_ptr<AcDbEntity> part);
 
 private:

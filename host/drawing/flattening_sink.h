@@ -39,8 +39,6 @@ protected:
     virtual bool enterBlock(AcDbObjectId /*definition*/, const AcGeMatrix3d& /*toWorld*/) {
         return true;
     }
-    // For a sink that measures: hidden entities and layers are walked too.
-    void includeHidden() { m_includeHidden = true; }
 
     // Of what is being drawn; never "by layer" or "by block".
     int colorIndex() const { return m_state.colorIndex; }
@@ -70,6 +68,5 @@ private:
     AcDbObjectIdArray m_frozenLayers;
     AcDbObjectIdArray m_openBlocks;
     std::size_t m_nestedEntities = 0;
-    bool m_includeHidden = false;
     AcGePoint3dArray m_scratch;
 };

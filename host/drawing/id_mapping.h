@@ -26,7 +26,7 @@ public:
 
     // What a clone holds in place of `id`: its clone, or else the id itself. Between two drawings
     // a layer, style or block is found by name or brought along, and anything else becomes null.
-    AcDbObjectId translate(AcDbObjectId id) const;
+    [[nodiscard]] AcDbObjectId translate(AcDbObjectId id) const;
 
     // Set while cloning: answers translate() for ids without a pair.
     using Resolver = std::function<AcDbObjectId(AcDbObjectId)>;

@@ -68,3 +68,10 @@ public:
 private:
     AcDbDatabase& m_database;
 };
+
+namespace host {
+
+// Gives the layouts the tab orders 0, 1, 2 and so on.
+void NumberTabs(const AcDbObjectIdArray& layouts);
+
+}  // namespace host

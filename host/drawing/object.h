@@ -116,6 +116,8 @@ protected:
 private:
     friend class host::Store;
 
+    void beginSilentChange();
+
     AcDbStub* m_stub = nullptr;  // not part of the state: copies have none
     QString m_entryName;
     host::XData m_xdata;

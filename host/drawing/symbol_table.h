@@ -5,6 +5,9 @@
 
 #include "host/drawing/open.h"
 
+// The text style and the dimension style that every drawing has.
+inline const QString kStandardStyleName = QStringLiteral("Standard");
+
 class AcDbSymbolTableRecord : public AcDbObject {
 public:
     const QString& name() const { return entryName(); }

@@ -66,6 +66,7 @@ private:
 
     AcGePoint3d basePoint() const;
     AcGeMatrix3d frame() const;
+    Acad::ErrorStatus setFrame(const AcGeMatrix3d& axes, AcGeScale3d scale);
     std::vector<AcGeMatrix3d> placements() const;
 
     AcDbObjectId m_definition;

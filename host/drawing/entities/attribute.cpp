@@ -1,0 +1,67 @@
+#include "host/drawing/entities/attribute.h"
+
+namespace {
+
+const DxfEntityType kDefinitionType("ATTDEF", DxfEntityType::Make<AcDbAttributeDefinition>);
+const DxfEntityType kAttributeType("ATTRIB", DxfEntityType::Make<AcDbAttribute>);
+
+constexpr int kVerticalModeCode = 74;
+
+}  // namespace
+
+void AcDbTaggedText::writeTagged(DxfOutFiler& out, const char* subclass,
+                                 const QString* prompt) const {
+    dxfOutTextFields(out);
+    out.subclass(subclass);
+    if (prompt) out.text(3, *prompt);
+    out.text(2, m_tag);
+    out.integer(70, m_flags);
+    if (verticalMode() != AcDb::kTextBase) out.integer(kVerticalModeCode, verticalMode());
+}
+
+void AcDbTaggedText::readTagged(DxfInFiler& in) {
+    // What else other programs write here repeats the value, and would go stale with it.
+    in.groups();
+    dxfInTextFields(in, kVerticalModeCode);
+    m_tag = in.text(2);
+    m_flags = in.integer(70);
+}
+
+void AcDbAttributeDefinition::draw(GraphicsSink& sink) const {
+    if (isConstant()) {
+        if (!isInvisible()) AcDbText::draw(sink);
+        return;
+    }
+    AcDbText label(*this);
+    label.setTextString(tag());
+    label.draw(sink);
+}
+
+void AcDbAttributeDefinition::dxfOutFields(DxfOutFiler& out) const {
+    writeTagged(out, "AcDbAttributeDefinition", &m_prompt);
+}
+
+void AcDbAttributeDefinition::dxfInFields(DxfInFiler& in) {
+    readTagged(in);
+    m_prompt = in.text(3);
+}
+
+void AcDbAttribute::setAttributeFromBlock(const AcDbAttributeDefinition& definition,
+                                          const AcGeMatrix3d& blockTransform) {
+    const auto change = modify();
+    AcDbTaggedText::operator=(*CloneOf(definition));
+    setForeignGroups({});
+    transformBy(blockTransform);
+}
+
+void AcDbAttribute::draw(GraphicsSink& sink) const {
+    if (!isInvisible()) AcDbText::draw(sink);
+}
+
+void AcDbAttribute::dxfOutFields(DxfOutFiler& out) const {
+    writeTagged(out, "AcDbAttribute", nullptr);
+}
+
+void AcDbAttribute::dxfInFields(DxfInFiler& in) {
+    readTagged(in);
+}

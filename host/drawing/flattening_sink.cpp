@@ -1,0 +1,163 @@
+#include "host/drawing/flattening_sink.h"
+
+#include <algorithm>
+
+#include "host/drawing/block.h"
+#include "host/drawing/database.h"
+#include "host/drawing/entities/attribute.h"
+#include "host/drawing/table_records.h"
+
+namespace {
+
+// A few blocks that each hold the next many times over would otherwise never end.
+constexpr std::size_t kMaxNesting = 64;
+constexpr std::size_t kMaxNestedEntities = 1'000'000;
+
+// In a reference, attributes take the place of their definitions.
+bool IsPlaceholder(const AcDbEntity& entity) {
+    const auto* definition = dynamic_cast<const AcDbAttributeDefinition*>(&entity);
+    return definition && !definition->isConstant();
+}
+
+bool Holds(const AcDbObjectIdArray& ids, AcDbObjectId id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+}  // namespace
+
+// Gives the state back when an entity or a block is left.
+class FlatteningSink::Scope {
+public:
+    explicit Scope(FlatteningSink& sink)
+        : m_sink(sink), m_outer(sink.m_state), m_depth(sink.m_openBlocks.size()) {}
+    ~Scope() {
+        m_sink.m_state = m_outer;
+        m_sink.m_openBlocks.resize(m_depth);
+    }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+private:
+    FlatteningSink& m_sink;
+    State m_outer;
+    std::size_t m_depth;
+};
+
+void FlatteningSink::space(AcDbObjectId block) {
+    for (const AcDbObjectId id : EntityIds(block)) entity(*OpenForRead<AcDbEntity>(id));
+}
+
+// False when the entity is hidden with all that is nested in it.
+bool FlatteningSink::takeTraits(const AcDbEntity& entity) {
+    if (!entity.isVisible()) return false;
+    auto layer = OpenForRead<AcDbLayerTableRecord>(entity.layerId());
+    const bool nested = m_state.entity || !m_openBlocks.empty();
+    if (!layer || (nested && layer->name() == u'0')) {
+        layer = OpenForRead<AcDbLayerTableRecord>(m_state.layer);
+    }
+    if (layer) {
+        if (layer->isFrozen() || Holds(m_frozenLayers, layer->objectId())) return false;
+        m_state.layer = layer->objectId();
+        m_state.shown = !layer->isOff();
+    }
+    if (entity.colorIndex() == kColorByLayer) {
+        m_state.colorIndex = layer ? layer->colorIndex() : kColorForeground;
+    } else if (entity.colorIndex() != kColorByBlock) {
+        m_state.colorIndex = entity.colorIndex();
+    }
+    const AcDbObjectId linetype = entity.linetypeId();
+    if (linetype.isNull() || linetype == linetype.database()->byLayerLinetype()) {
+        m_state.linetype = layer ? layer->linetypeObjectId() : AcDbObjectId();
+    } else if (linetype != linetype.database()->byBlockLinetype()) {
+        m_state.linetype = linetype;
+    }
+    return true;
+}
+
+void FlatteningSink::entity(const AcDbEntity& part) {
+    const Scope scope(*this);
+    if (!takeTraits(part)) return;
+    if (!m_state.top) {
+        m_state.top = &part;
+        if (m_openBlocks.empty()) m_nestedEntities = 0;
+    }
+    m_state.entity = &part;
+    part.draw(*this);
+}
+
+void FlatteningSink::block(AcDbObjectId definition, const AcGeMatrix3d& placement) {
+    if (m_openBlocks.size() >= kMaxNesting || Holds(m_openBlocks, definition)) return;
+    if (!m_state.entity && m_openBlocks.empty()) m_nestedEntities = 0;
+    const auto record = OpenForRead<AcDbBlockTableRecord>(definition);
+    if (!record || ++m_nestedEntities > kMaxNestedEntities) return;
+    const Scope scope(*this);
+    m_state.toWorld = m_state.toWorld * placement;
+    m_state.moved = true;
+    if (!enterBlock(definition, m_state.toWorld)) return;
+    m_openBlocks.push_back(definition);
+    const AcDbDatabase* xref = record->xrefDatabase();
+    for (const AcDbObjectId id : EntityIds(xref ? xref->modelSpaceId() : definition)) {
+        if (++m_nestedEntities > kMaxNestedEntities) return;
+        const auto member = OpenForRead<AcDbEntity>(id);
+        if (!IsPlaceholder(*member)) entity(*member);
+    }
+}
+
+std::span<const AcGePoint3d> FlatteningSink::toWorld(std::span<const AcGePoint3d> points) {
+    if (!m_state.moved) return points;
+    m_scratch.clear();
+    for (const AcGePoint3d& point : points) m_scratch.push_back(m_state.toWorld * point);
+    return m_scratch;
+}
+
+void FlatteningSink::point(const AcGePoint3d& position) {
+    if (m_state.shown) worldPoint(m_state.toWorld * position);
+}
+
+void FlatteningSink::polyline(std::span<const AcGePoint3d> points, bool closed) {
+    if (m_state.shown) worldPolyline(toWorld(points), closed);
+}
+
+void FlatteningSink::arc(const AcGeCircArc3d& arc) {
+    if (!m_state.shown) return;
+    if (!m_state.moved) return worldArc(arc);
+    const AcGeVector3d x = m_state.toWorld * arc.plane.xAxis();
+    const AcGeVector3d y = m_state.toWorld * arc.plane.yAxis();
+    const AcGePoint3d centre = m_state.toWorld * arc.plane.pointOnPlane();
+    const AcGeVector3d z = x.crossProduct(y).normal() * x.length();
+    if (x.isZeroLength() || !AcGeMatrix3d(centre, x, y, z).isUniScaledOrtho()) {
+        return polyline(arc.samplePoints(), false);
+    }
+    worldArc({AcGePlane(centre, x, y), arc.radius * x.length(), arc.startAngle, arc.sweep});
+}
+
+void FlatteningSink::worldArc(const AcGeCircArc3d& arc) {
+    worldPolyline(arc.samplePoints(), false);
+}
+
+void FlatteningSink::text(const TextRun& run) {
+    if (!m_state.shown) return;
+    TextRun placed = run;
+    placed.origin = m_state.toWorld * run.origin;
+    placed.advance = m_state.toWorld * run.advance;
+    placed.up = m_state.toWorld * run.up;
+    worldText(placed);
+}
+
+void FlatteningSink::mesh(const MeshPointer& mesh, const AcGeMatrix3d& placement) {
+    if (m_state.shown && mesh) worldMesh(mesh, m_state.toWorld * placement);
+}
+
+void FlatteningSink::fill(std::span<const AcGePoint3dArray> loops, double opacity) {
+    if (!m_state.shown) return;
+    std::vector<AcGePoint3dArray> placed;
+    for (const AcGePoint3dArray& loop : loops) {
+        const auto points = toWorld(loop);
+        placed.emplace_back(points.begin(), points.end());
+    }
+    worldFill(placed, opacity);
+}
+
+void FlatteningSink::pattern(std::span<const AcGePoint3d> strokes) {
+    if (m_state.shown) worldPattern(toWorld(strokes));
+}

@@ -1,0 +1,84 @@
+#include "host/drawing/internal/cloner.h"
+
+#include <algorithm>
+
+#include "host/drawing/block.h"
+#include "host/drawing/dictionary.h"
+
+namespace host {
+
+Cloner::Cloner(AcDbDatabase& destination, AcDbIdMapping& mapping)
+    : m_store(Store::Of(destination)), m_mapping(mapping), m_quiet(std::in_place, m_store) {
+    m_mapping.setResolver([this](AcDbObjectId id) { return resolve(id); });
+}
+
+Cloner::~Cloner() {
+    m_mapping.setResolver({});
+}
+
+void Cloner::notePair(const AcDbObject& source, AcDbObjectId clone, bool primary) {
+    m_mapping.assign({source.objectId(), clone, true, primary});
+    m_clones.push_back(clone);
+    AcDbObject& copy = *clone.stub()->object;
+    for (const AcDbObjectId reactor : source.reactors()) copy.addPersistentReactor(reactor);
+    const AcDbObjectIdArray sourceParts = source.ownedIds();
+    const AcDbObjectIdArray parts = copy.ownedIds();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        notePair(*OpenForRead(sourceParts.at(i)), parts[i], false);
+    }
+}
+
+void Cloner::cloneEntities(const AcDbObjectIdArray& ids, AcDbObjectId block, bool primary) {
+    for (const AcDbObjectId id : ids) {
+        const auto source = OpenForRead<AcDbEntity>(id);
+        if (!source || !id.stub()->isMember || m_mapping.find(id)) continue;
+        notePair(*source, AcDbObjectId(&m_store.addMember(source->clone(), block)), primary);
+    }
+}
+
+void Cloner::adopt(const AcDbEntity& entity) {
+    m_clones.push_back(entity.objectId());
+    for (const AcDbObjectId part : entity.ownedIds()) m_clones.push_back(part);
+}
+
+AcDbObjectId Cloner::resolve(AcDbObjectId id) {
+    if (id.database() == &m_store.database) return id;
+    if (const auto record = OpenForRead<AcDbSymbolTableRecord>(id)) return importRecord(*record);
+    if (const auto style = OpenForRead<AcDbVisualStyle>(id)) {
+        return LookUp(m_store.roots.visualStyles, style->name());
+    }
+    return {};
+}
+
+AcDbObjectId Cloner::importRecord(const AcDbSymbolTableRecord& record) {
+    const auto* block = dynamic_cast<const AcDbBlockTableRecord*>(&record);
+    if (block && block->isLayout()) return {};
+    // The number of an anonymous block, such as "*U3", means nothing in another drawing.
+    const QString name = block && block->isAnonymous()
+                             ? UnusedBlockName(m_store.database, record.name().left(2))
+                             : record.name();
+    const AcDbObjectId table = record.tableIn(m_store.database);
+    if (const AcDbObjectId existing = LookUp(table, name); !existing.isNull()) {
+        m_mapping.assign({record.objectId(), existing, false, false});
+        return existing;
+    }
+    const AcDbObjectId copy(&m_store.addMember(record.clone(), table, name));
+    notePair(record, copy, false);
+    if (block) cloneEntities(block->entityIds(), copy, false);
+    return copy;
+}
+
+void Cloner::finish() {
+    // By index: translating brings more clones.
+    for (std::size_t i = 0; i < m_clones.size(); ++i) {
+        m_clones[i].stub()->object->translateIds(m_mapping);
+    }
+    m_quiet.reset();
+    for (const AcDbObjectId id : m_clones) m_store.tellAppended(*id.stub());
+}
+
+bool Cloner::refersTo(AcDbObjectId record) const {
+    return std::ranges::find(m_mapping, record, &AcDbIdPair::value) != m_mapping.end();
+}
+
+}  // namespace host

@@ -1,0 +1,130 @@
+#include "host/drawing/internal/journal.h"
+
+#include <algorithm>
+
+#include "host/drawing/internal/store.h"
+
+namespace host {
+
+void Journal::Record::apply() {
+    if (!stub->object) return;
+    stub->unlist();
+    if (state) Store::SwapState(*stub->object, state);
+    std::swap(stub->erased, erased);
+    stub->list();
+    stub->savedIn = 0;
+    stub->store->touch(*stub);
+}
+
+bool Journal::needsRecord(const AcDbStub& stub) const {
+    return !m_scopes.empty() && stub.savedIn < m_scopes.back().serial;
+}
+
+void Journal::recordCreation(AcDbStub& stub) {
+    if (m_scopes.empty()) return;
+    m_records.push_back({.stub = &stub, .erased = true, .created = true});
+    stub.savedIn = m_scopes.back().serial;
+}
+
+void Journal::recordState(AcDbStub& stub) {
+    if (!needsRecord(stub)) return;
+    m_records.push_back({&stub, Store::CopyState(*stub.object), stub.savedIn, stub.erased});
+    stub.savedIn = m_scopes.back().serial;
+}
+
+void Journal::recordErasure(AcDbStub& stub) {
+    if (needsRecord(stub)) m_records.push_back({&stub, nullptr, stub.savedIn, stub.erased});
+}
+
+void Journal::open(Kind kind, const QString& name) {
+    m_scopes.push_back({kind, name, ++m_lastSerial, m_records.size()});
+}
+
+int Journal::count(Kind kind) const {
+    return static_cast<int>(std::ranges::count(m_scopes, kind, &Scope::kind));
+}
+
+void Journal::hold(AcDbObjectPointer<AcDbObject> object) {
+    m_scopes.back().held.push_back(std::move(object));
+}
+
+void Journal::commit() {
+    Scope scope = std::move(m_scopes.back());
+    m_scopes.pop_back();
+    scope.held.clear();
+    if (m_scopes.empty()) {
+        if (scope.kind == Kind::Step) finishStep(scope.name);
+        m_records.clear();
+        return;
+    }
+    const auto knownOutside = [outer = m_scopes.back().serial](const Record& record) {
+        return record.savedBefore >= outer;
+    };
+    const auto first = m_records.begin() + static_cast<std::ptrdiff_t>(scope.firstRecord);
+    m_records.erase(std::remove_if(first, m_records.end(), knownOutside), m_records.end());
+}
+
+void Journal::abort() {
+    for (; m_records.size() > m_scopes.back().firstRecord; m_records.pop_back()) {
+        m_records.back().apply();
+    }
+    m_scopes.pop_back();
+}
+
+// What was created and is erased again can never come back, such as the temporary block of every
+// placement. Only its stub stays.
+void Journal::FreeErasedCreations(Records& records) {
+    for (const Record& record : records) {
+        AcDbStub& stub = *record.stub;
+        if (!record.created || !stub.isErased() || stub.opens > 0) continue;
+        stub.unlist();
+        stub.erased = true;
+        stub.object.reset();
+        stub.members.reset();
+    }
+    std::erase_if(records, [](const Record& record) { return !record.stub->object; });
+}
+
+void Journal::finishStep(const QString& name) {
+    FreeErasedCreations(m_records);
+    if (m_records.empty()) return;
+    for (Step& step : m_undone) FreeErasedCreations(step.records);
+    m_undone.clear();
+    m_records.shrink_to_fit();
+    m_done.push_back({name, std::exchange(m_records, {})});
+}
+
+void Journal::splitOpenStep() {
+    if (m_scopes.empty()) return;
+    finishStep(m_scopes.front().name);
+    for (Scope& scope : m_scopes) {
+        scope.firstRecord = 0;
+        scope.serial = ++m_lastSerial;
+    }
+}
+
+std::optional<QString> Journal::undo() {
+    splitOpenStep();
+    if (m_done.empty()) return std::nullopt;
+    Step& step = m_undone.emplace_back(std::move(m_done.back()));
+    m_done.pop_back();
+    std::for_each(step.records.rbegin(), step.records.rend(), std::mem_fn(&Record::apply));
+    return step.name;
+}
+
+std::optional<QString> Journal::redo() {
+    splitOpenStep();
+    if (m_undone.empty()) return std::nullopt;
+    Step& step = m_done.emplace_back(std::move(m_undone.back()));
+    m_undone.pop_back();
+    std::ranges::for_each(step.records, &Record::apply);
+    return step.name;
+}
+
+void Journal::clearHistory() {
+    splitOpenStep();
+    m_done.clear();
+    m_undone.clear();
+}
+
+}  // namespace host

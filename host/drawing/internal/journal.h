@@ -1,0 +1,73 @@
+// The record of changes behind transactions, undo and redo. An object is copied at most once in a
+// scope, and not at all in the scope that created it.
+
+#pragma once
+
+#include <optional>
+
+#include "host/drawing/internal/stub.h"
+#include "host/drawing/open.h"
+
+namespace host {
+
+class Journal {
+public:
+    enum class Kind { Step, Transaction };
+
+    // Each comes before the change that it names.
+    void recordCreation(AcDbStub& stub);
+    void recordState(AcDbStub& stub);
+    void recordErasure(AcDbStub& stub);
+
+    void open(Kind kind, const QString& name = {});
+    int count(Kind kind) const;
+    bool isInnermost(Kind kind) const { return !m_scopes.empty() && m_scopes.back().kind == kind; }
+    void hold(AcDbObjectPointer<AcDbObject> object);  // until the innermost scope closes
+    void commit();
+    void abort();
+
+    std::optional<QString> undo();
+    std::optional<QString> redo();
+    bool canUndo() const { return !m_done.empty() || !m_records.empty(); }
+    bool canRedo() const { return !m_undone.empty() && m_records.empty(); }
+    void clearHistory();
+
+private:
+    // The other side of a change: applying it swaps it with the present, so it serves both ways.
+    struct Record {
+        AcDbStub* stub = nullptr;
+        std::unique_ptr<AcDbObject> state;  // null: only `erased` differs
+        std::uint64_t savedBefore = 0;
+        bool erased = false;
+        bool created = false;
+
+        void apply();
+    };
+    using Records = std::vector<Record>;
+
+    struct Scope {
+        Kind kind = Kind::Step;
+        QString name;
+        std::uint64_t serial = 0;
+        std::size_t firstRecord = 0;
+        std::vector<AcDbObjectPointer<AcDbObject>> held;
+    };
+
+    struct Step {
+        QString name;
+        Records records;
+    };
+
+    bool needsRecord(const AcDbStub& stub) const;
+    void finishStep(const QString& name);
+    void splitOpenStep();
+    static void FreeErasedCreations(Records& records);
+
+    Records m_records;  // of the open scopes
+    std::vector<Scope> m_scopes;
+    std::vector<Step> m_done;
+    std::vector<Step> m_undone;
+    std::uint64_t m_lastSerial = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,229 @@
+#include "host/drawing/internal/store.h"
+
+#include <QScopedValueRollback>
+
+#include "host/drawing/block.h"
+
+namespace host {
+namespace {
+
+// Leaves room to count on from any handle that a file brings.
+constexpr std::uint64_t kHandleLimit = std::uint64_t{1} << 63;
+
+// Lets the journal treat the settings as it treats any object.
+class HeaderObject : public AcDbClass<HeaderObject, AcDbObject> {
+public:
+    const char* className() const override { return "Header"; }
+
+    Header header;
+};
+
+// Also holds an erased object open, and keeps a callback's upgradeOpen from outlasting it.
+AcDbObjectPointer<AcDbObject> HoldForCallbacks(AcDbStub& stub) {
+    return {AcDbObjectId(&stub), AcDb::kForRead, true};
+}
+
+}  // namespace
+
+Store::Store(AcDbDatabase& database) : database(database) {
+    clear();
+}
+
+Store::~Store() {
+    journal = {};  // closes what it holds while the objects are still there
+}
+
+void Store::SwapState(AcDbObject& object, std::unique_ptr<AcDbObject>& state) {
+    auto present = object.copyState();
+    object.assign(*state);
+    state = std::move(present);
+}
+
+void Store::LoosenParts(AcDbObject& copy) {
+    auto* entity = dynamic_cast<AcDbEntity*>(&copy);
+    SubEntities* parts = entity ? entity->writableParts() : nullptr;
+    if (!parts || parts->ids.empty()) return;
+    for (const AcDbEntity* part : parts->live()) parts->loose.push_back(CloneOf(*part));
+    parts->ids.clear();
+}
+
+void Store::clear() {
+    journal = {};
+    roots = {};
+    modelView = {};
+    thumbnail.clear();
+    m_applications.clear();
+    m_byHandle.clear();
+    m_stubs.clear();
+    m_nextHandle = 1;
+    m_loading = false;
+    m_definitionsRevision = ++m_revision;
+    newStub(std::make_unique<HeaderObject>(), {});
+}
+
+AcDbStub& Store::newStub(std::unique_ptr<AcDbObject> object, AcDbObjectId owner) {
+    AcDbStub& stub = m_stubs.emplace_back();
+    stub.store = this;
+    stub.owner = owner.stub();
+    stub.order = m_stubs.size();
+    stub.object = std::move(object);
+    stub.object->m_stub = &stub;
+    return stub;
+}
+
+AcDbStub& Store::addUnlisted(std::unique_ptr<AcDbObject> object, AcDbObjectId owner) {
+    AcDbStub& stub = newStub(std::move(object), owner);
+    if (!m_loading) setHandle(stub, handseed());
+    journal.recordCreation(stub);
+    touch(stub);
+    if (auto* entity = dynamic_cast<AcDbEntity*>(stub.object.get())) {
+        stub.isEntity = true;
+        settleEntity(*entity);
+    }
+    registerApplications(stub.object->m_xdata);
+    return stub;
+}
+
+AcDbStub& Store::addMember(std::unique_ptr<AcDbObject> object, AcDbObjectId owner,
+                           const QString& name) {
+    object->m_entryName = name;
+    AcDbStub& stub = addUnlisted(std::move(object), owner);
+    stub.isMember = true;
+    stub.list();
+    return stub;
+}
+
+void Store::settleEntity(AcDbEntity& entity) {
+    if (entity.m_layer.isNull() && !m_loading) entity.m_layer = database.clayer();
+    SubEntities* parts = entity.writableParts();
+    if (!parts) return;
+    for (auto& part : std::exchange(parts->loose, {})) {
+        if (part->m_layer.isNull()) part->m_layer = entity.m_layer;
+        parts->ids.emplace_back(&addUnlisted(std::move(part), entity.objectId()));
+    }
+}
+
+void Store::beforeChange(AcDbStub& stub) {
+    journal.recordState(stub);
+    touch(stub);
+}
+
+bool Store::isDefinition(const AcDbStub& record) const {
+    const AcDbObjectId table(record.owner);
+    if (table.isNull() || !record.object) return false;
+    if (table == roots.blocks) {
+        return !static_cast<const AcDbBlockTableRecord&>(*record.object).isLayout();
+    }
+    return table == roots.layers || table == roots.linetypes || table == roots.textStyles ||
+           table == roots.dimStyles;
+}
+
+void Store::touch(AcDbStub& stub) {
+    ++m_revision;
+    for (AcDbStub* changed = &stub; changed; changed = changed->owner) {
+        changed->revision = m_revision;
+        if (isDefinition(*changed)) m_definitionsRevision = m_revision;
+    }
+}
+
+bool Store::isIndispensable(AcDbObjectId id) const {
+    return dynamic_cast<const AcDbSymbolTable*>(id.stub()->object.get()) ||
+           id == roots.namedObjects || id == roots.layouts || id == roots.visualStyles ||
+           id == roots.modelSpace || id == roots.layerZero;
+}
+
+void Store::setErased(AcDbStub& stub, bool erased) {
+    journal.recordErasure(stub);
+    stub.unlist();
+    stub.erased = erased;
+    stub.list();
+    touch(stub);
+    const auto object = HoldForCallbacks(stub);
+    tellDependents(stub);
+    tellReactors([&](auto& reactor) { reactor.objectErased(&database, object.get(), erased); });
+}
+
+void Store::registerApplications(const XData& xdata) {
+    if (m_loading) return;
+    const XData kept = xdata;  // a reactor may change the object meanwhile
+    for (const XDataItem& item : kept.items()) {
+        const auto& [name, key] = *item.application;
+        if (key >= m_applications.size()) m_applications.resize(key + 1);
+        if (!m_applications[key].isNull() && !m_applications[key].isErased()) continue;
+        database.registerApplication(name);
+        m_applications[key] = LookUp(roots.applications, name);
+    }
+}
+
+void Store::tellAppended(AcDbStub& stub) {
+    const auto object = HoldForCallbacks(stub);
+    tellReactors([&](auto& reactor) { reactor.objectAppended(&database, object.get()); });
+}
+
+void Store::tellModified(AcDbStub& stub) {
+    if (isQuiet()) return;
+    touch(stub);  // a cache may have been filled halfway through the change
+    const auto object = HoldForCallbacks(stub);
+    tellDependents(stub);
+    tellReactors([&](auto& reactor) { reactor.objectModified(&database, object.get()); });
+}
+
+void Store::tellDependents(AcDbStub& source) {
+    if (isQuiet() || source.tellingDependents) return;
+    const QScopedValueRollback guard(source.tellingDependents, true);
+    for (const AcDbObjectId id : AcDbObjectIdArray(source.object->reactors())) {
+        if (const auto dependent = ForceOpenForWrite(id)) dependent->sourceChanged(*source.object);
+    }
+    // A vertex changes its polyline, which speaks for itself if it is the one making the change.
+    AcDbStub* owner = source.owner;
+    if (owner && owner->isEntity && owner->object && owner->changeDepth == 0)
+        tellDependents(*owner);
+}
+
+void Store::beginLoading() {
+    clear();
+    m_loading = true;
+}
+
+void Store::endLoading() {
+    const std::size_t count = m_stubs.size();
+    for (std::size_t i = 1; i < count; ++i) setHandle(m_stubs[i], handseed());
+    m_loading = false;
+    const Quiet quiet(*this);
+    for (std::size_t i = 1; i < count; ++i) {
+        AcDbObject& object = *m_stubs[i].object;
+        registerApplications(object.m_xdata);
+        if (!m_stubs[i].isEntity) continue;
+        auto& entity = static_cast<AcDbEntity&>(object);
+        if (entity.m_layer.isNull()) entity.m_layer = roots.layerZero;
+    }
+}
+
+bool Store::setHandle(AcDbStub& stub, AcDbHandle handle) {
+    const bool absurd = handle.value() >= kHandleLimit && handle != handseed();
+    if (handle.isNull() || absurd || !stub.handle.isNull()) return false;
+    if (!m_byHandle.emplace(handle.value(), &stub).second) return false;
+    stub.handle = handle;
+    m_nextHandle = std::max(m_nextHandle, handle.value() + 1);
+    return true;
+}
+
+void Store::reserveHandles(AcDbHandle seed) {
+    if (seed.value() < kHandleLimit) m_nextHandle = std::max(m_nextHandle, seed.value());
+}
+
+AcDbObjectId Store::find(AcDbHandle handle) const {
+    const auto found = m_byHandle.find(handle.value());
+    return AcDbObjectId(found == m_byHandle.end() ? nullptr : found->second);
+}
+
+const Header& Store::header() const {
+    return static_cast<const HeaderObject&>(*m_stubs.front().object).header;
+}
+
+Header& Store::changeHeader() {
+    beforeChange(m_stubs.front());
+    return static_cast<HeaderObject&>(*m_stubs.front().object).header;
+}
+
+}  // namespace host

@@ -1,0 +1,124 @@
+// The inside of a database. Every change passes through here, so that the journal, the revisions
+// and the reactors all learn of it.
+
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "host/drawing/database.h"
+#include "host/drawing/internal/journal.h"
+#include "host/drawing/layout.h"
+#include "host/drawing/transaction.h"
+
+namespace host {
+
+// The settings that undo restores.
+struct Header {
+    QMap<QString, DxfGroups> variables;
+    AcGeMatrix3d ucs;
+    AcDbObjectId layer;
+    AcDbObjectId layout;
+    AcDbDatabaseSummaryInfo summary;
+};
+
+// The objects that every drawing has.
+struct Roots {
+    AcDbObjectId blocks, layers, linetypes, textStyles, dimStyles, coordinateSystems, applications;
+    AcDbObjectId namedObjects, layouts, visualStyles;
+    AcDbObjectId modelSpace, layerZero, continuous, byLayer, byBlock;
+};
+
+class Store {
+public:
+    explicit Store(AcDbDatabase& database);
+    ~Store();
+
+    static Store& Of(const AcDbDatabase& database) { return *database.m_store; }
+
+    // The doors into an object that only the database may use.
+    static const QString& EntryName(const AcDbObject& object) { return object.m_entryName; }
+    static std::unique_ptr<AcDbObject> CopyState(const AcDbObject& object) {
+        return object.copyState();
+    }
+    static void SwapState(AcDbObject& object, std::unique_ptr<AcDbObject>& state);
+    static void LoosenParts(AcDbObject& copy);  // replaces the ids of its parts by copies
+
+    void clear();
+
+    // These tell no reactor. An entity's loose parts come into the database with it.
+    AcDbStub& addMember(std::unique_ptr<AcDbObject> object, AcDbObjectId owner,
+                        const QString& name = {});
+    AcDbStub& addUnlisted(std::unique_ptr<AcDbObject> object, AcDbObjectId owner);
+
+    void beforeChange(AcDbStub& stub);
+    void touch(AcDbStub& stub);
+    bool isIndispensable(AcDbObjectId id) const;
+    void setErased(AcDbStub& stub, bool erased);
+    void registerApplications(const XData& xdata);
+
+    void tellAppended(AcDbStub& stub);
+    void tellModified(AcDbStub& stub);
+    template <class Call>
+    void tellReactors(Call call) {
+        // By index: a callback may add and remove reactors.
+        for (std::size_t i = 0; i < reactors.size() && !isQuiet(); ++i) {
+            if (reactors[i]) call(*reactors[i]);
+        }
+    }
+
+    // While it is quiet every object is writable, and no reactor is told anything.
+    class Quiet {
+    public:
+        explicit Quiet(Store& store) : m_store(store) { ++m_store.m_quiet; }
+        ~Quiet() { --m_store.m_quiet; }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+
+    private:
+        Store& m_store;
+    };
+    bool isQuiet() const { return m_quiet > 0 || m_loading; }
+
+    void beginLoading();
+    void endLoading();
+    bool setHandle(AcDbStub& stub, AcDbHandle handle);
+    void reserveHandles(AcDbHandle seed);
+    AcDbObjectId find(AcDbHandle handle) const;
+    AcDbHandle handseed() const { return AcDbHandle(m_nextHandle); }
+
+    const Header& header() const;
+    Header& changeHeader();
+
+    std::uint64_t revision() const { return m_revision; }
+    std::uint64_t definitionsRevision() const { return m_definitionsRevision; }
+
+    AcDbDatabase& database;
+    Roots roots;
+    Journal journal;
+    std::vector<AcDbDatabaseReactor*> reactors;  // null where one was removed
+    AcDbTransactionManager transactionManager{*this};
+    AcDbUndoController undoController{*this};
+    AcDbLayoutManager layoutManager{database};
+    AcDbModelView modelView;
+    QByteArray thumbnail;
+    AcDbExtents extents;
+    std::uint64_t extentsRevision = 0;
+
+private:
+    AcDbStub& newStub(std::unique_ptr<AcDbObject> object, AcDbObjectId owner);
+    void settleEntity(AcDbEntity& entity);
+    bool isDefinition(const AcDbStub& record) const;
+    void tellDependents(AcDbStub& source);
+
+    std::deque<AcDbStub> m_stubs;  // the header's is the first
+    std::unordered_map<std::uint64_t, AcDbStub*> m_byHandle;
+    AcDbObjectIdArray m_applications;  // by XDataApplication::key
+    std::uint64_t m_nextHandle = 1;
+    std::uint64_t m_revision = 0;
+    std::uint64_t m_definitionsRevision = 0;
+    int m_quiet = 0;
+    bool m_loading = false;
+};
+
+}  // namespace host

@@ -1,0 +1,31 @@
+#include "host/drawing/internal/stub.h"
+
+#include "host/drawing/internal/store.h"
+
+void AcDbStub::list() {
+    if (!isMember || erased) return;
+    if (!owner->members) owner->members = std::make_unique<host::Members>();
+    auto& inOrder = owner->members->inOrder;
+    inOrder.emplace_hint(inOrder.end(), order, this);
+    const QString& name = host::Store::EntryName(*object);
+    if (!name.isEmpty()) owner->members->byName.insert(name.toCaseFolded(), this);
+}
+
+void AcDbStub::unlist() {
+    if (!isMember || erased || !owner->members) return;
+    owner->members->inOrder.erase(order);
+    const QString& name = host::Store::EntryName(*object);
+    if (!name.isEmpty()) owner->members->byName.remove(name.toCaseFolded(), this);
+}
+
+AcDbObjectIdArray AcDbStub::memberIds() const {
+    AcDbObjectIdArray ids;
+    if (!members) return ids;
+    ids.reserve(members->inOrder.size());
+    for (const auto& entry : members->inOrder) ids.emplace_back(entry.second);
+    return ids;
+}
+
+AcDbObjectId AcDbStub::member(const QString& name) const {
+    return AcDbObjectId(members ? members->byName.value(name.toCaseFolded()) : nullptr);
+}

@@ -1,0 +1,89 @@
+#include "host/drawing/transaction.h"
+
+#include "host/drawing/internal/store.h"
+
+namespace {
+
+using Kind = host::Journal::Kind;
+
+// False when no step is open.
+bool AbortTransactionsOfStep(host::Journal& journal) {
+    if (journal.count(Kind::Step) == 0) return false;
+    while (journal.isInnermost(Kind::Transaction)) journal.abort();
+    return true;
+}
+
+}  // namespace
+
+void AcDbTransactionManager::startTransaction() {
+    m_store.journal.open(Kind::Transaction);
+}
+
+Acad::ErrorStatus AcDbTransactionManager::endTransaction() {
+    if (!m_store.journal.isInnermost(Kind::Transaction)) return Acad::eNoActiveTransactions;
+    m_store.journal.commit();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbTransactionManager::abortTransaction() {
+    if (!m_store.journal.isInnermost(Kind::Transaction)) return Acad::eNoActiveTransactions;
+    m_store.journal.abort();
+    return Acad::eOk;
+}
+
+int AcDbTransactionManager::numActiveTransactions() const {
+    return m_store.journal.count(Kind::Transaction);
+}
+
+AcDbObject* AcDbTransactionManager::hold(AcDbObjectId id, AcDb::OpenMode mode) {
+    if (numActiveTransactions() == 0) throw AcadError(Acad::eNoActiveTransactions);
+    AcDbObjectPointer<AcDbObject> pointer(id, mode);
+    AcDbObject* object = pointer.get();
+    if (object) m_store.journal.hold(std::move(pointer));
+    return object;
+}
+
+ScopedTransaction::ScopedTransaction(AcDbDatabase& database)
+    : m_manager(*database.transactionManager()) {
+    m_manager.startTransaction();
+}
+
+ScopedTransaction::~ScopedTransaction() {
+    if (m_open) m_manager.abortTransaction();
+}
+
+void ScopedTransaction::commit() {
+    if (std::exchange(m_open, false)) m_manager.endTransaction();
+}
+
+void AcDbUndoController::beginStep(const QString& name) {
+    m_store.journal.open(Kind::Step, name);
+}
+
+void AcDbUndoController::endStep() {
+    if (AbortTransactionsOfStep(m_store.journal)) m_store.journal.commit();
+}
+
+void AcDbUndoController::rollBackStep() {
+    if (AbortTransactionsOfStep(m_store.journal)) m_store.journal.abort();
+}
+
+std::optional<QString> AcDbUndoController::undo() {
+    return m_store.journal.undo();
+}
+
+std::optional<QString> AcDbUndoController::redo() {
+    return m_store.journal.redo();
+}
+
+bool AcDbUndoController::canUndo() const {
+    return m_store.journal.canUndo();
+}
+
+bool AcDbUndoController::canRedo() const {
+    return m_store.journal.canRedo();
+}
+
+void AcDbUndoController::clearHistory() {
+    m_store.journal.clearHistory();
+}
