@@ -35,6 +35,8 @@ struct DxfGroup {
 
 using DxfGroups = std::vector<DxfGroup>;
 
+inline constexpr int kSubclassCode = 100;
+
 // The groups of one entity, without the shared ones. Every object of the file has its id by now,
 // but its fields may not have been read yet.
 class DxfInFiler {
@@ -56,7 +58,9 @@ public:
     AcGeVector3d vector(int code, const AcGeVector3d& fallback = {});
     AcGeVector3d normal();  // group 210 at length 1; the z axis when absent or zero
     AcDbObjectId id(int code);
+    AcDbObjectId textStyle(int code);  // by its name; null when the drawing has no such style
 
+    // Each behind the marker of the subclass that it stood in.
     DxfGroups unread() const;
 
 private:
@@ -87,8 +91,9 @@ public:
     void point(int code, const AcGePoint3d& value);
     void point(int code, const AcGePoint2d& value);
     void vector(int code, const AcGeVector3d& value);
-    void normal(const AcGeVector3d& value);  // nothing for the z axis
-    void id(int code, AcDbObjectId value);
+    void normal(const AcGeVector3d& value);        // nothing for the z axis
+    void id(int code, AcDbObjectId value);         // "0" for a null or erased one
+    void textStyle(int code, AcDbObjectId style);  // its name; nothing for a null one
 };
 
 // Makes a class of entity known to the reader. Define one beside each class:

@@ -31,3 +31,7 @@ protected:
 private:
     AcGeCircArc3d m_circle;
 };
+
+// The groups that circles and arcs share.
+void DxfOutCircle(DxfOutFiler& out, const AcGeCircArc3d& circle);
+AcGeCircArc3d DxfInCircle(DxfInFiler& in);

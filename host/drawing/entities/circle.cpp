@@ -1,0 +1,36 @@
+#include "host/drawing/entities/circle.h"
+
+#include "host/drawing/entities/flat_transform.h"
+
+namespace {
+const DxfEntityType kType("CIRCLE", DxfEntityType::Make<AcDbCircle>);
+}
+
+Acad::ErrorStatus AcDbCircle::subTransformBy(const AcGeMatrix3d& matrix) {
+    const host::FlatTransform flat(matrix, normal());
+    if (!flat.keepsArcs) return Acad::eCannotScaleNonUniformly;
+    m_circle = {AcGePlane(matrix * center(), flat.normal), radius() * flat.scale};
+    return Acad::eOk;
+}
+
+void AcDbCircle::dxfOutFields(DxfOutFiler& out) const {
+    DxfOutCircle(out, m_circle);
+}
+
+void AcDbCircle::dxfInFields(DxfInFiler& in) {
+    m_circle = DxfInCircle(in);
+}
+
+void DxfOutCircle(DxfOutFiler& out, const AcGeCircArc3d& circle) {
+    const AcGeVector3d normal = circle.plane.normal();
+    out.subclass("AcDbCircle");
+    out.point(10, AcGeMatrix3d::worldToPlane(normal) * circle.plane.pointOnPlane());
+    out.real(40, circle.radius);
+    out.normal(normal);
+}
+
+AcGeCircArc3d DxfInCircle(DxfInFiler& in) {
+    const AcGeVector3d normal = in.normal();
+    const AcGePoint3d center = AcGeMatrix3d::planeToWorld(normal) * in.point(10);
+    return {AcGePlane(center, normal), std::abs(in.real(40))};
+}
