@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kOk = 200;
 constexpr int kPartialContent = 206;
+constexpr int kFirstRedirection = 300;
 constexpr int kFirstError = 400;
 constexpr int kNotFound = 404;
 
@@ -21,7 +22,7 @@ constexpr qint64 kReadAhead = 64 << 10;
 // 0 until an answer has come that is more than a redirection.
 int StatusOf(const QNetworkReply& reply) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool redirected = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
+    const bool redirected = status >= kFirstRedirection && status < kFirstError;
     return redirected && !reply.isFinished() ? 0 : status;
 }
 

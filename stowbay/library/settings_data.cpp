@@ -25,4 +25,10 @@ SettingsData& Settings() {
     return settings;
 }
 
+void ResetSettings() {
+    SettingsData* settings = &Settings();
+    std::destroy_at(settings);
+    std::construct_at(settings);
+}
+
 }  // namespace stowbay

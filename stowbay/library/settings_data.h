@@ -70,4 +70,7 @@ signals:
 
 SettingsData& Settings();
 
+// Back to the state of a module that has just been loaded.
+void ResetSettings();
+
 }  // namespace stowbay

@@ -1,5 +1,6 @@
 #include "stowbay/library/web_block.h"
 
+#include "stowbay/library/file_name.h"
 #include "stowbay/library/library_set.h"
 #include "stowbay/library/std_archive.h"
 #include "stowbay/window/progress.h"
@@ -51,6 +52,11 @@ BlockAddress BlockAddress::Of(const Block& block) {
     if (!set.IsWeb()) return {block.GetName(), block.DrawingPath()};
     return {block.GetName(), block.DrawingPath(), true, set.GetWebLocation(),
             set.GetPath() + ".hdr"};
+}
+
+support::Outcome BlockAddress::Check() const {
+    if (IsPlainName(name) && !HasControlCharacter(path)) return {};
+    return {"This block cannot be used: its name or folder holds a character that is not allowed."};
 }
 
 std::optional<TempCopy> ExtractWebBlock(const BlockAddress& block, QString& error) {

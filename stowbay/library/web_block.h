@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "stowbay/library/temp_copy.h"
+#include "support/files.h"
 
 namespace stowbay {
 
@@ -15,6 +16,9 @@ class Block;
 // Where a block's drawing is to be had. It outlives the block.
 struct BlockAddress {
     static BlockAddress Of(const Block& block);
+
+    // Names and paths come from files, which must not steer the command line or leave a folder.
+    support::Outcome Check() const;
 
     QString name;
     QString path;  // of the drawing, which for a web set is the name of its archive entry

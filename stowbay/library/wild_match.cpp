@@ -59,7 +59,10 @@ Fit MatchSegment(QStringView& pattern, QStringView& subject) {
 
 // The same at the leftmost place where it fits. The pattern's last segment must end the subject.
 Fit FindSegment(QStringView& pattern, QStringView& subject) {
+    const bool beginsPlainly = !QStringView(u"?[\\").contains(pattern.front());
     for (qsizetype start = 0; start < subject.size(); ++start) {
+        if (beginsPlainly) start = subject.indexOf(pattern.front(), start);
+        if (start < 0) break;
         QStringView patternRest = pattern;
         QStringView subjectRest = subject.sliced(start);
         const Fit fit = MatchSegment(patternRest, subjectRest);

@@ -31,7 +31,6 @@ support::Outcome Guarded(const ProgressJob& job, Progress& progress) {
 Progress::Progress(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Progress");
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     m_overall.AddTo(*layout);
     layout->addSpacing(layout->spacing());
     m_detail.AddTo(*layout);

@@ -1,0 +1,240 @@
+// Archives, the export of a set, and fetching its blocks from a web server.
+
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <thread>
+
+#include "fixtures.h"
+#include "stowbay/library/std_archive.h"
+#include "stowbay/library/web_block.h"
+#include "stowbay/library/web_export.h"
+#include "stowbay/window/progress.h"
+#include "support/paths.h"
+#include "web_server.h"
+
+namespace stowbay {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+QByteArray Noise(qsizetype size) {
+    QByteArray bytes(size, '\0');
+    std::ranges::generate(bytes, [random = QRandomGenerator(size)]() mutable { return random(); });
+    return bytes;
+}
+
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+class WebTest : public LibraryTest {
+protected:
+    WebTest() {
+        WriteDrawings({"A/Sub/Nut.dxf", "B/Washer.dwg"});
+        harness::WriteFile(Path("Blocks/A/Big.dwg"), Noise(2'000'000));
+        harness::WriteFile(Path("Blocks/A/Bolt M6.dwg"), m_bolt);
+        QDir().mkdir(Path("site"));
+        m_set = &AddSet();
+    }
+
+    // Answers the reason of a failure.
+    QString Export(const QString& url, const QString& folder = "site") {
+        const WebExport plan(*m_set, Path(folder), url);
+        Progress dialog;
+        dialog.Run([&](Progress& progress) { return GenerateWebFile(plan, progress, m_leftOut); });
+        return dialog.Error();
+    }
+
+    // The bolt as the exported set knows it, which lies in another folder than its source.
+    BlockAddress PublishedBolt() {
+        LibrarySet published;
+        published.SetPath(Path("site/Parts"));
+        EXPECT_TRUE(published.Load());
+        return BlockAddress::Of(*published.GetLibrary(0)->GetBlock(1));
+    }
+
+    // The drawing, or else the reason why there is none.
+    static QByteArray Fetch(const BlockAddress& block) {
+        QString error;
+        const auto copy = ExtractWebBlock(block, error);
+        return copy ? support::ReadFile(copy->Path()).value() : error.toUtf8();
+    }
+
+    const QByteArray m_bolt = Noise(200'000);
+    LibrarySet* m_set;
+    QStringList m_leftOut;
+};
+
+TEST_F(WebTest, AnExportIsReadableByAnotherProgramAndLeavesTheSetAlone) {
+    AddCommandEntry(*m_set->GetLibrary(0), "Zoom", "ZOOM E");
+    const QByteArray before = m_set->Description();
+    ASSERT_EQ(Export("http://example.invalid/Parts.web"), "");
+    EXPECT_EQ(m_set->Description(), before);
+    EXPECT_FALSE(harness::ReadFile(Path("site/Parts.xml"))
+                     .contains(m_set->GetLibrary(0)->GetKey().toLatin1()));
+
+    const auto listing = harness::RunPython(R"(
+import ctypes, hashlib, struct, sys
+def unpack(packed, size, digest):
+    assert hashlib.md5(packed).digest() == digest
+    raw, length = ctypes.create_string_buffer(size), ctypes.c_size_t(size)
+    assert 0 == ctypes.CDLL('liblzo2.so.2').lzo1f_decompress_safe(
+        packed, ctypes.c_size_t(len(packed)), raw, ctypes.byref(length), None)
+    return raw.raw
+data = open(sys.argv[1], 'rb').read()
+start, size, magic, digest = struct.unpack('<III16s', data[-28:])
+assert magic == 0x53746401
+directory, at, offset = unpack(data[start:-28], size, digest), 4, 0
+for _ in range(*struct.unpack_from('<I', directory)):
+    length, = struct.unpack_from('<H', directory, at)
+    name, packed, size, time, digest = struct.unpack_from(f'<{length}sIII16s', directory, at + 2)
+    unpack(data[offset:offset + packed], size, digest)
+    at, offset = at + length + 30, offset + packed
+    print(name.decode().split('Blocks/')[-1], end=',')
+assert (at, offset) == (len(directory), start)
+)",
+                                            {Path("site/Parts.web")});
+    EXPECT_EQ(listing.out + listing.err,
+              "Parts.xml,Parts.dat,A/Big.dwg,A/Bolt M6.dwg,B/Washer.dwg,A/Sub/Nut.dwg,");
+}
+
+TEST_F(WebTest, AnExportNamesWhatItLeftOutAndAFailedOneReplacesNothing) {
+    QFile::remove(Path("Blocks/A/Big.dwg"));
+    m_set->GetLibrary(1)->GetBlock(0)->SetName("../A/Bolt M6");
+    ASSERT_EQ(Export(""), "");
+    EXPECT_THAT(m_leftOut,
+                ElementsAre(Path("Blocks/B/../A/Bolt M6.dwg"), Path("Blocks/A/Big.dwg")));
+
+    EXPECT_TRUE(Export("", "no such folder").startsWith("Cannot write"));
+    EXPECT_TRUE(Export("", "site/..").contains("the set itself"));
+    const QByteArray published = harness::ReadFile(Path("site/Parts.web"));
+    QDir(Path("Blocks")).removeRecursively();
+    EXPECT_TRUE(Export("").startsWith("None of"));
+    EXPECT_EQ(harness::ReadFile(Path("site/Parts.web")), published);
+    EXPECT_THAT(FilesIn(Path("site")), ElementsAre("Parts.dat", "Parts.web", "Parts.xml"));
+}
+
+TEST_F(WebTest, CancelStopsAnExportBeforeItLeavesAnyFile) {
+    const WebExport plan(*m_set, Path("site"), "");
+    Progress dialog;
+    QTimer::singleShot(0, &dialog, &QDialog::reject);
+    EXPECT_FALSE(dialog.Run([&](Progress& progress) {
+        while (!progress.StopToken().stop_requested()) std::this_thread::yield();
+        return GenerateWebFile(plan, progress, m_leftOut);
+    }));
+    EXPECT_EQ(dialog.Error(), "");
+    EXPECT_THAT(FilesIn(Path("site")), ElementsAre());
+}
+
+TEST_F(WebTest, OnlyTheWantedEntryCrossesTheNetwork) {
+    WebServer server(Path("site"));
+    ASSERT_EQ(Export(server.Url("Parts.web")), "");
+    const qint64 length = QFileInfo(Path("site/Parts.web")).size();
+
+    EXPECT_TRUE(Fetch(PublishedBolt()) == m_bolt);
+    const auto first = server.TakeRequests();
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[1].range, QString("bytes=%1-%2").arg(length - 28).arg(length));
+    EXPECT_LT(first[0].bodyBytes + first[1].bodyBytes + first[2].bodyBytes, 1000);
+    EXPECT_NEAR(first[3].bodyBytes, m_bolt.size(), m_bolt.size() / 100);
+
+    EXPECT_TRUE(Fetch(PublishedBolt()) == m_bolt);
+    EXPECT_EQ(server.TakeRequests().size(), 1u);
+}
+
+TEST_F(WebTest, AStaleOrDamagedStoredDirectoryIsFetchedAgain) {
+    const WebServer server(Path("site"));
+    ASSERT_EQ(Export(server.Url("moved/Parts.web")), "");
+    EXPECT_EQ(Fetch(PublishedBolt()).left(200).toStdString(), m_bolt.left(200).toStdString());
+
+    harness::WriteFile(Path("Blocks/A/Big.dwg"), "shorter");
+    harness::WriteFile(Path("Blocks/A/Bolt M6.dwg"), "revised");
+    ASSERT_EQ(Export(server.Url("Parts.web")), "");
+    EXPECT_EQ(Fetch(PublishedBolt()), "revised");
+    harness::WriteFile(Path("site/Parts.hdr"), Noise(100));
+    EXPECT_EQ(Fetch(PublishedBolt()), "revised");
+}
+
+TEST_F(WebTest, ACopyHasItsBlocksNameInAPrivateFolderThatGoesWithIt) {
+    ASSERT_EQ(Export(Path("site/Parts.web")), "");
+    QString error;
+    auto copy = ExtractWebBlock(PublishedBolt(), error);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(support::FileTitle(copy->Path()), "Bolt M6");
+    EXPECT_FALSE(QFile::exists(Path("site/Parts.hdr")));
+
+    const QString folder = QFileInfo(copy->Path()).path();
+    EXPECT_FALSE(QFile::permissions(folder).testAnyFlags(QFile::ExeGroup | QFile::ExeOther));
+    copy.reset();
+    EXPECT_FALSE(QFile::exists(folder));
+}
+
+TEST_F(WebTest, ServersThatMisbehaveGiveACleanFailure) {
+    const WebServer server(Path("site"));
+    ASSERT_EQ(Export(server.Url("Parts.web")), "");
+    BlockAddress bolt = PublishedBolt();
+    StdArchive archive;
+    ASSERT_TRUE(archive.Open(bolt.webLocation, bolt.sideFile));
+
+    const BrokenServer hangsUp("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+    const std::vector<std::pair<QString, QByteArray>> cases{
+        {server.Url("whole/Parts.web"), "does not deliver the parts"},
+        {server.Url("missing.web"), "404"},
+        {server.Url("Parts.xml"), "not an archive"},
+        {hangsUp.Url(), "does not tell its length"},
+        {"http://127.0.0.1:1/Parts.web", "refused"},
+        {"https://127.0.0.1/Parts.web", "No such file"}};
+    for (const auto& [location, reason] : cases) {
+        bolt.webLocation = location;
+        EXPECT_THAT(Fetch(bolt).left(300).toStdString(), testing::HasSubstr(reason.toStdString()));
+    }
+
+    // The first entry begins at 0.
+    const BrokenServer breaksOff(
+        "HTTP/1.1 206 Partial\r\nContent-Range: bytes 0-999/1000\r\nContent-Length: "
+        "1000\r\n\r\nab");
+    ASSERT_TRUE(archive.Open(breaksOff.Url(), bolt.sideFile));
+    EXPECT_FALSE(archive.ExtractData(0));
+    EXPECT_TRUE(archive.Error().contains("broke off")) << qPrintable(archive.Error());
+}
+
+TEST_F(WebTest, ASilentServerEndsInAFailureOrAtOnceOnCancel) {
+    const BrokenServer silent({});
+    StdArchive archive;
+    archive.SetPatience(50ms);
+    EXPECT_FALSE(archive.Open(silent.Url()));
+    EXPECT_TRUE(archive.Error().contains("does not answer"));
+
+    Progress dialog;
+    QObject::connect(&silent, &QTcpServer::newConnection, &dialog, &QDialog::reject);
+    QString reason;
+    EXPECT_FALSE(dialog.Run([&](Progress& progress) {
+        StdArchive waiting;
+        progress.Follow(waiting);
+        waiting.Open(silent.Url());
+        reason = waiting.Error();
+        return support::Outcome{reason};
+    }));
+    EXPECT_TRUE(reason.endsWith("Cancelled."));
+}
+
+TEST_F(LibraryTest, ExtractedFilesStayInsideTheirFolderAndKeepTheirTime) {
+    StdArchive archive;
+    archive.Create(Path("a.web"));
+    archive.AddData("*", "free room");
+    archive.AddData("\\Sub\\Good.txt", "good", 1'000'000'000);
+    archive.AddData("Sub\\..\\..\\evil.txt", "evil");
+    ASSERT_TRUE(archive.Close() && archive.Open(Path("a.web")));
+
+    EXPECT_EQ(archive.FindFile("*"), -1);
+    EXPECT_TRUE(archive.ExtractFile(archive.FindFile("/sub/GOOD.txt"), Path("out")));
+    EXPECT_EQ(harness::ReadFile(Path("out/Sub/Good.txt")), "good");
+    EXPECT_EQ(QFileInfo(Path("out/Sub/Good.txt")).lastModified().toSecsSinceEpoch(), 1'000'000'000);
+    EXPECT_FALSE(archive.ExtractFile(1, Path("out")));
+    EXPECT_FALSE(QFile::exists(Path("evil.txt")));
+}
+
+}  // namespace
+}  // namespace stowbay
