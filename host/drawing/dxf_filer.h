@@ -31,6 +31,12 @@ struct DxfGroup {
     QString text() const;
     double real() const;
     std::int64_t integer() const;
+
+    // Whether it names another object by its handle.
+    bool isPointer() const {
+        return (code >= 330 && code <= 369) || (code >= 390 && code <= 399) || code == 480 ||
+               code == 481;
+    }
 };
 
 using DxfGroups = std::vector<DxfGroup>;

@@ -49,11 +49,13 @@ TEST_F(Cloning, AnInsertedDrawingBringsWhatItNeedsAndOutlivesItsSource) {
         const AcDbObjectId reference = AddReference(source.modelSpaceId(), bolt);
         OpenForWrite<AcDbEntity>(reference)->setLayer("KEPT");
         SetXData(reference, {App("Key"), Text("1")});
+        OpenForWrite(reference)->setForeignGroups({{347, QString("A")}, {48, 2.0}});
         ASSERT_EQ(db.insert(part, "Part", source), Acad::eOk);
         EXPECT_EQ(db.insert(part, "bolt", source), Acad::eSelfReference);
     }
     ASSERT_EQ(EntityIds(part).size(), 1);
     const auto reference = OpenForRead<AcDbBlockReference>(EntityIds(part)[0]);
+    EXPECT_THAT(reference->foreignGroups(), ElementsAre(testing::Field(&DxfGroup::code, 48)));
     EXPECT_EQ(reference->blockTableRecord(), LookUp(db.blockTableId(), "Bolt"));
     EXPECT_EQ(OpenForRead<AcDbLayerTableRecord>(reference->layerId())->colorIndex(), 1);
     EXPECT_EQ(OpenForRead<AcDbLayerTableRecord>(LookUp(db.layerTableId(), "New"))

@@ -6,6 +6,17 @@
 #include "host/drawing/dictionary.h"
 
 namespace host {
+namespace {
+
+// In another drawing these handles would name whatever happens to have them there.
+void DropForeignPointers(AcDbObject& copy) {
+    DxfGroups groups = copy.foreignGroups();
+    if (std::erase_if(groups, std::mem_fn(&DxfGroup::isPointer)) > 0) {
+        copy.setForeignGroups(std::move(groups));
+    }
+}
+
+}  // namespace
 
 Cloner::Cloner(AcDbDatabase& destination, AcDbIdMapping& mapping)
     : m_store(Store::Of(destination)), m_mapping(mapping), m_quiet(std::in_place, m_store) {
@@ -20,6 +31,7 @@ void Cloner::notePair(const AcDbObject& source, AcDbObjectId clone, bool primary
     m_mapping.assign({source.objectId(), clone, true, primary});
     m_clones.push_back(clone);
     AcDbObject& copy = *clone.stub()->object;
+    if (source.database() != copy.database()) DropForeignPointers(copy);
     for (const AcDbObjectId reactor : source.reactors()) copy.addPersistentReactor(reactor);
     const AcDbObjectIdArray sourceParts = source.ownedIds();
     const AcDbObjectIdArray parts = copy.ownedIds();
@@ -38,7 +50,8 @@ void Cloner::cloneEntities(const AcDbObjectIdArray& ids, AcDbObjectId block, boo
 
 void Cloner::adopt(const AcDbEntity& entity) {
     m_clones.push_back(entity.objectId());
-    for (const AcDbObjectId part : entity.ownedIds()) m_clones.push_back(part);
+    DropForeignPointers(*entity.objectId().stub()->object);
+    for (const AcDbEntity* part : entity.subEntities()) adopt(*part);
 }
 
 AcDbObjectId Cloner::resolve(AcDbObjectId id) {
