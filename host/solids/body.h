@@ -6,6 +6,10 @@
 
 #include "host/drawing/graphics.h"
 
+namespace AcDb {
+enum BoolOperType { kBoolUnite, kBoolIntersect, kBoolSubtract };
+}
+
 namespace host {
 
 // Never changes once made. Equal shapes are one object, so its address can key a cache.

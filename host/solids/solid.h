@@ -7,10 +7,6 @@
 #include "host/solids/oriented_box.h"
 #include "host/solids/region.h"
 
-namespace AcDb {
-enum BoolOperType { kBoolUnite, kBoolIntersect, kBoolSubtract };
-}
-
 class AcDb3dSolid : public AcDbClass<AcDb3dSolid, AcDbShapeEntity> {
 public:
     struct Interference {
@@ -43,4 +39,8 @@ public:
 
     const char* className() const override { return "AcDb3dSolid"; }
     QString dxfName() const override { return "3DSOLID"; }
+
+private:
+    Acad::ErrorStatus adopt(const host::Body& body);
+    Acad::ErrorStatus adoptModelled(const std::function<host::Body()>& model);
 };

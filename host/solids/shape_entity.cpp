@@ -1,0 +1,46 @@
+#include "host/solids/shape_entity.h"
+
+#include "host/solids/profile_shapes.h"
+
+AcDbShapeEntity::AcDbShapeEntity() : m_body{host::Shape::Null()} {}
+
+AcDbShapeEntity::AcDbShapeEntity(host::Body body) : m_body(std::move(body)) {}
+
+void AcDbShapeEntity::setBody(host::Body body) {
+    set(m_body, std::move(body));
+}
+
+bool AcDbShapeEntity::isNull() const {
+    return m_body.shape->kind() == host::Shape::Kind::Null;
+}
+
+double AcDbShapeEntity::getArea() const {
+    return m_body.shape->area(host::LengthOf(m_body)) * m_body.placement.xAxis().lengthSqrd();
+}
+
+void AcDbShapeEntity::draw(GraphicsSink& sink) const {
+    if (!isNull()) sink.mesh(m_body.shape->mesh(), m_body.placement);
+}
+
+AcDbExtents AcDbShapeEntity::getGeomExtents() const {
+    if (isNull()) return {};
+    const host::Range x = host::ReachOf(m_body, AcGeVector3d::kXAxis);
+    const host::Range y = host::ReachOf(m_body, AcGeVector3d::kYAxis);
+    const host::Range z = host::ReachOf(m_body, AcGeVector3d::kZAxis);
+    return {{x.low, y.low, z.low}, {x.high, y.high, z.high}};
+}
+
+std::optional<AcGePlane> AcDbShapeEntity::getPlane() const {
+    const auto* shape = dynamic_cast<const host::ProfileShape*>(m_body.shape.get());
+    if (!shape) return std::nullopt;
+    const AcGeMatrix3d& at = m_body.placement;
+    return AcGePlane(at * shape->profile().loops().front().edges.front().start, at.xAxis(),
+                     at.zAxis().normal().crossProduct(at.xAxis()));
+}
+
+Acad::ErrorStatus AcDbShapeEntity::subTransformBy(const AcGeMatrix3d& matrix) {
+    const AcGeMatrix3d placement = matrix * m_body.placement;
+    if (!host::CanStand(*m_body.shape, placement)) return Acad::eCannotScaleNonUniformly;
+    m_body.placement = placement;
+    return Acad::eOk;
+}
