@@ -22,4 +22,7 @@ QImage RenderPreview(const AcDbDatabase& database, QSize size = kPreviewSize,
 QByteArray PreviewBitmap(const AcDbDatabase& database, QSize size = kPreviewSize,
                          std::optional<AcGeVector3d> towardsViewer = {});
 
+// Done just before a drawing is saved.
+void StorePreview(AcDbDatabase& database);
+
 }  // namespace host

@@ -1,0 +1,41 @@
+// What lies under the cursor: entities, and the points that it snaps to. It asks the scene and not
+// the pixels, so its answers are exact whatever detail was drawn.
+
+#pragma once
+
+#include <optional>
+
+#include "host/view/camera.h"
+#include "host/view/scene.h"
+
+namespace host {
+
+struct Pick {
+    AcDbObjectId entity;
+    AcGePoint3d point;  // on the entity
+};
+
+struct Snap {
+    enum class Kind { EndPoint, MidPoint, Centre, Nearest };
+
+    Kind kind = Kind::Nearest;
+    AcGePoint3d point;
+};
+
+class Picker {
+public:
+    // Without `facesHide` everything is seen through, as in a wireframe.
+    Picker(const Scene& scene, const Camera& camera, bool facesHide);
+
+    std::optional<Pick> EntityAt(QPointF pixel) const;
+    // Those wholly inside, and with `crossing` also those that reach in; in drawing order.
+    AcDbObjectIdArray EntitiesIn(const QRectF& area, bool crossing) const;
+    std::optional<Snap> SnapAt(QPointF pixel) const;
+
+private:
+    const Scene& m_scene;
+    AcGeMatrix3d m_toScreen;
+    bool m_facesHide;
+};
+
+}  // namespace host

@@ -1,0 +1,166 @@
+#include "host/view/pointer_tool.h"
+
+#include "host/drawing/block.h"
+#include "host/drawing/database.h"
+#include "host/view/markers.h"
+#include "host/view/vector_painter.h"
+#include "support/number_text.h"
+
+namespace host {
+
+namespace {
+
+using Kind = InputRequest::Kind;
+
+constexpr double kLeastDrag = 5;  // pixels
+// Frames are square, and no hand hits a right angle.
+constexpr double kAngleStep = Radians(45);
+constexpr double kAnglePull = Radians(8);
+constexpr int kLengthDecimals = 3;
+constexpr int kAngleDecimals = 1;
+
+// With its base point at the origin.
+Scene SceneOfBlock(AcDbObjectId block) {
+    const auto record = OpenForRead<AcDbBlockTableRecord>(block);
+    if (!record) return {};
+    const AcDbDatabase* xref = record->xrefDatabase();
+    return SceneBuilder()
+        .Build(xref ? xref->modelSpaceId() : block)
+        .Transformed(AcGeMatrix3d::translation(-record->origin().asVector()));
+}
+
+}  // namespace
+
+bool PointerTool::WantsPoint() const {
+    const Kind kind = m_request.kind;
+    return kind == Kind::Point || kind == Kind::Corner || kind == Kind::Distance ||
+           kind == Kind::Angle;
+}
+
+bool PointerTool::WantsEntities() const {
+    const Kind kind = m_request.kind;
+    return kind == Kind::Command || kind == Kind::Entity || kind == Kind::Selection;
+}
+
+void PointerTool::Move(const Stage& stage, QPointF pixel, bool snapping) {
+    m_pixel = pixel;
+    m_hover = WantsEntities() ? stage.MakePicker().EntityAt(pixel) : std::nullopt;
+    m_snap = WantsPoint() && snapping ? stage.SnapAt(pixel) : std::nullopt;
+    m_point = m_snap ? m_snap->point : FreePoint(stage.camera());
+}
+
+void PointerTool::Leave() {
+    m_pixel.reset();
+}
+
+std::optional<InputAnswer> PointerTool::Press(const Stage& stage) {
+    if (WantsPoint()) return InputAnswer::Clicked(m_point);
+    if (!WantsEntities()) return std::nullopt;
+    if (m_windowStart) return CloseWindow(stage);
+    if (m_request.kind == Kind::Entity) {
+        return m_hover ? InputAnswer::Picked({m_hover->entity}, m_hover->point)
+                       : InputAnswer::Miss();
+    }
+    m_windowStart = m_pixel;
+    return std::nullopt;
+}
+
+std::optional<InputAnswer> PointerTool::Release(const Stage& stage) {
+    if (!m_windowStart || !m_pixel) return std::nullopt;
+    if ((*m_pixel - *m_windowStart).manhattanLength() >= kLeastDrag) return CloseWindow(stage);
+    // A command that wants a selection takes a click on nothing as a window's first corner.
+    if (!m_hover && m_request.kind == Kind::Selection) return std::nullopt;
+    m_windowStart.reset();
+    return m_hover ? InputAnswer::Picked({m_hover->entity}, m_hover->point) : InputAnswer::Miss();
+}
+
+InputAnswer PointerTool::CloseWindow(const Stage& stage) {
+    const QRectF window(*std::exchange(m_windowStart, std::nullopt), *m_pixel);
+    const bool crossing = window.width() < 0;
+    auto entities = stage.MakePicker().EntitiesIn(window.normalized(), crossing);
+    return entities.empty() ? InputAnswer::Miss()
+                            : InputAnswer::Picked(std::move(entities), m_point);
+}
+
+AcGePoint3d PointerTool::FreePoint(const Camera& camera) const {
+    const AcGeMatrix3d& ucs = m_request.ucs;
+    const bool measures = m_request.basePoint && m_request.kind != Kind::Point;
+    const AcGePoint3d origin = measures ? *m_request.basePoint : ucs.origin();
+    const AcGePoint3d point = camera.PointOn({origin, ucs.xAxis(), ucs.yAxis()}, *m_pixel);
+    if (!measures || m_request.kind != Kind::Angle) return point;
+
+    const double angle = AngleOf(point);
+    const double round = std::round(angle / kAngleStep) * kAngleStep;
+    if (std::abs(angle - round) > kAnglePull) return point;
+    return origin +
+           AcGeMatrix3d::rotation(round, ucs.zAxis()) * ucs.xAxis() * point.distanceTo(origin);
+}
+
+double PointerTool::AngleOf(const AcGePoint3d& point) const {
+    const AcGeVector3d offset = m_request.ucs.inverse() * (point - *m_request.basePoint);
+    return NormalizedAngle(std::atan2(offset.y, offset.x));
+}
+
+void PointerTool::Paint(QPainter& painter, const Stage& stage) {
+    if (!m_pixel) return;
+    const Camera& camera = stage.camera();
+    if (m_windowStart && *m_windowStart != *m_pixel) {
+        PaintSelectionWindow(painter, QRectF(*m_windowStart, *m_pixel));
+    } else if (m_hover) {
+        PaintGhost(painter, stage.scene().Only({m_hover->entity}), camera);
+    }
+    if (!WantsPoint()) return;
+    PaintGhost(painter, Dragged(stage), camera);
+    if (m_request.basePoint) PaintRubberBand(painter, camera);
+    if (m_snap) PaintSnapMarker(painter, camera.ToPixel(m_point), m_snap->kind);
+    PaintReadout(painter, *m_pixel, Readout());
+}
+
+Scene PointerTool::Dragged(const Stage& stage) {
+    const auto& block = m_request.draggedBlock;
+    const auto& entities = m_request.draggedEntities;
+    if (!m_dragged) {
+        m_dragged = block ? SceneOfBlock(block->block)
+                          : stage.scene().Only({entities.begin(), entities.end()});
+    }
+    const AcGeMatrix3d& ucs = m_request.ucs;
+    const AcGePoint3d base = m_request.basePoint.value_or(m_point);
+    const bool turns = m_request.kind == Kind::Angle && m_request.basePoint;
+    if (!block) {
+        return m_dragged->Transformed(
+            turns ? AcGeMatrix3d::rotation(AngleOf(m_point), ucs.zAxis(), base)
+                  : AcGeMatrix3d::translation(m_point - base));
+    }
+    const AcGeMatrix3d place(m_request.kind == Kind::Point ? m_point : base, ucs.xAxis(),
+                             ucs.yAxis(), ucs.zAxis());
+    const double rotation = turns ? AngleOf(m_point) : block->rotation;
+    return m_dragged->Transformed(
+        place * AcGeMatrix3d::rotation(rotation, AcGeVector3d::kZAxis) *
+        AcGeMatrix3d::scaling(block->scale.x, block->scale.y, block->scale.z));
+}
+
+void PointerTool::PaintRubberBand(QPainter& painter, const Camera& camera) const {
+    const AcGePoint3d& base = *m_request.basePoint;
+    QPolygonF band{camera.ToPixel(base), camera.ToPixel(m_point)};
+    if (m_request.kind == Kind::Corner) {
+        const AcGeVector3d& x = m_request.ucs.xAxis();
+        const AcGeVector3d width = x * x.dotProduct(m_point - base);
+        band = QPolygonF{band[0], camera.ToPixel(base + width), band[1],
+                         camera.ToPixel(m_point - width), band[0]};
+    }
+    painter.setPen(QPen(QColor(kAccent), 1, Qt::DashLine));
+    painter.drawPolyline(band);
+}
+
+QString PointerTool::Readout() const {
+    QStringList parts;
+    if (m_snap) parts << SnapName(m_snap->kind);
+    if (m_request.basePoint && m_request.kind == Kind::Angle) {
+        parts << support::FixedText(Degrees(AngleOf(m_point)), kAngleDecimals) + u'°';
+    } else if (m_request.basePoint && m_request.kind != Kind::Corner) {
+        parts << support::FixedText(m_point.distanceTo(*m_request.basePoint), kLengthDecimals);
+    }
+    return parts.join("  ·  ");
+}
+
+}  // namespace host

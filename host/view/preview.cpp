@@ -1,0 +1,84 @@
+#include "host/view/preview.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPainterPath>
+
+#include "host/drawing/block.h"
+#include "host/view/software_renderer.h"
+#include "host/view/vector_painter.h"
+
+namespace host {
+
+namespace {
+
+constexpr double kFilledShare = 0.88;
+constexpr double kFlatness = 1e-6;  // thickness over size
+constexpr int kBitmapFileHeaderBytes = 14;
+
+std::optional<AcGeVector3d> FaceOnDirection(const AcDbExtents& box) {
+    const AcGeVector3d size = box.size();
+    for (const auto& direction :
+         {AcGeVector3d::kZAxis, -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis}) {
+        if (std::abs(size.dotProduct(direction)) <= kFlatness * size.length()) return direction;
+    }
+    return std::nullopt;
+}
+
+QPolygonF OutlineOf(const AcDbCurve& curve, const Camera& camera) {
+    QPolygonF outline;
+    for (const AcDbCurve::Edge& edge : curve.edges()) {
+        if (const auto* arc = std::get_if<AcGeCircArc3d>(&edge)) {
+            for (const AcGePoint3d& point : arc->samplePoints()) outline << camera.ToPixel(point);
+        } else {
+            outline << camera.ToPixel(std::get<AcGeLineSeg3d>(edge).startPoint());
+        }
+    }
+    return outline;
+}
+
+void FillClosedOutlines(QPainter& painter, const Scene& scene, const Camera& camera) {
+    QPainterPath path;
+    for (const Piece& piece : scene.pieces) {
+        const auto curve = OpenForRead<AcDbCurve>(piece.entity);
+        if (curve && curve->isClosed()) path.addPolygon(OutlineOf(*curve, camera));
+    }
+    painter.fillPath(path, QColor(FaceColour(kForeground)));
+}
+
+}  // namespace
+
+QImage RenderPreview(const AcDbDatabase& database, QSize size,
+                     std::optional<AcGeVector3d> towardsViewer) {
+    const Scene scene = SceneBuilder().Build(database.modelSpaceId());
+    const AcGePoint3dArray hull = scene.Hull();
+    const auto faceOn = towardsViewer ? std::nullopt : FaceOnDirection(AcDbExtents(hull));
+    Camera camera;
+    camera.Resize(size);
+    camera.LookFrom(towardsViewer.value_or(faceOn.value_or(kSouthEast)));
+    camera.Fit(hull, kFilledShare);
+
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(kPaper);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (faceOn) FillClosedOutlines(painter, scene, camera);
+    painter.drawImage(0, 0, RenderInSoftware(scene, camera, {}));
+    const bool hasFonts = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (hasFonts) PaintTexts(painter, scene, camera);
+    return picture;
+}
+
+QByteArray PreviewBitmap(const AcDbDatabase& database, QSize size,
+                         std::optional<AcGeVector3d> towardsViewer) {
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    RenderPreview(database, size, towardsViewer).save(&file, "BMP");
+    return file.data().mid(kBitmapFileHeaderBytes);
+}
+
+void StorePreview(AcDbDatabase& database) {
+    database.setThumbnailBitmap(PreviewBitmap(database));
+}
+
+}  // namespace host

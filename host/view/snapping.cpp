@@ -1,0 +1,93 @@
+// The picker's snaps. A profile has dozens of snap points within a few pixels, so those by which
+// members are set against each other go first: its corners, the middles of its sides, its centre.
+
+#include <algorithm>
+
+#include "host/view/picker.h"
+#include "host/view/projected_piece.h"
+
+namespace host {
+
+namespace {
+
+constexpr double kSnapReach = 12;  // pixels, as are the handicaps
+constexpr double kNearestReach = 5;
+constexpr double kBoxMiddleHandicap = 2;
+constexpr double kDetailHandicap = 8;
+constexpr double kNearestHandicap = kSnapReach + kDetailHandicap;
+constexpr double kFrontPreference = 1e-6;  // decides between points that cover each other
+constexpr double kOnBox = 1e-6;            // of its size
+
+struct Candidate {
+    Snap::Kind kind;
+    Contact contact;
+    double cost;
+};
+
+// A bar's mesh has its profile across x and y.
+double HandicapOf(const Piece& piece, const AcGePoint3d& point) {
+    if (piece.kind != Piece::Kind::Body) return 0;
+    const AcDbExtents& box = piece.mesh->box;
+    double handicap = 0;
+    for (const int axis : {0, 1}) {
+        const double size = box.size()[axis];
+        const double offCentre = std::abs(point[axis] - box.centre()[axis]);
+        if (std::abs(offCentre - size / 2) <= kOnBox * size) continue;
+        if (offCentre > kOnBox * size) return kDetailHandicap;
+        handicap = kBoxMiddleHandicap;
+    }
+    return handicap;
+}
+
+class Candidates {
+public:
+    explicit Candidates(QPointF pixel) : m_pixel(pixel) {}
+
+    void AddPiece(const ProjectedPiece& near) {
+        const Piece& piece = near.piece();
+        if (piece.kind != Piece::Kind::Body && piece.kind != Piece::Kind::Curve) return;
+        AddPoints(near, Snap::Kind::EndPoint, piece.mesh->endPoints);
+        AddPoints(near, Snap::Kind::MidPoint, piece.mesh->midPoints);
+        AddPoints(near, Snap::Kind::Centre, piece.mesh->centres);
+        for (const Contact& edge : near.EdgesNear(m_pixel, kNearestReach)) {
+            Add(Snap::Kind::Nearest, edge, kNearestHandicap);
+        }
+    }
+
+    std::vector<Candidate> BestFirst() && {
+        std::ranges::stable_sort(m_candidates, {}, &Candidate::cost);
+        return std::move(m_candidates);
+    }
+
+private:
+    void AddPoints(const ProjectedPiece& near, Snap::Kind kind, const AcGePoint3dArray& points) {
+        for (const AcGePoint3d& point : points) {
+            Add(kind, near.ContactOf(point, m_pixel), HandicapOf(near.piece(), point));
+        }
+    }
+
+    void Add(Snap::Kind kind, const Contact& contact, double handicap) {
+        if (contact.distance > kSnapReach) return;
+        m_candidates.push_back(
+            {kind, contact, contact.distance + handicap - contact.screen.z * kFrontPreference});
+    }
+
+    QPointF m_pixel;
+    std::vector<Candidate> m_candidates;
+};
+
+}  // namespace
+
+std::optional<Snap> Picker::SnapAt(QPointF pixel) const {
+    const auto pieces = PiecesNear(m_scene, m_toScreen, SquareAround(pixel, kSnapReach));
+    Candidates candidates(pixel);
+    for (const ProjectedPiece& near : pieces) candidates.AddPiece(near);
+
+    for (const Candidate& candidate : std::move(candidates).BestFirst()) {
+        if (m_facesHide && IsHidden(candidate.contact.screen, pieces)) continue;
+        return Snap{candidate.kind, candidate.contact.world};
+    }
+    return std::nullopt;
+}
+
+}  // namespace host
