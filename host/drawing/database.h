@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QString>
 
+#include <map>
 #include <memory>
 
 #include "host/drawing/entity.h"
@@ -43,6 +44,13 @@ struct AcDbModelView {
     AcGePoint2d center;  // in the plane through the target that has the direction as its normal
     double height = 0;   // 0: not chosen yet
     AcDbObjectId visualStyle;
+};
+
+// What a file held beside the drawing that the host models, to be written back.
+struct AcDbForeignContent {
+    std::map<QString, DxfGroups> sections;
+    AcDbObjectIdArray tableRecords;  // that none of the host's tables lists
+    AcDbObjectIdArray objects;       // that none of its dictionaries lists
 };
 
 class AcDbDatabase {
@@ -136,6 +144,9 @@ public:
     const QByteArray& thumbnailBitmap() const;
     void setThumbnailBitmap(QByteArray bitmap);
 
+    const AcDbForeignContent& foreignContent() const { return m_foreignContent; }
+    void setForeignContent(AcDbForeignContent content) { m_foreignContent = std::move(content); }
+
     void addReactor(AcDbDatabaseReactor* reactor);
     void removeReactor(AcDbDatabaseReactor* reactor);
 
@@ -143,4 +154,5 @@ private:
     friend class host::Store;
 
     std::unique_ptr<host::Store> m_store;
+    AcDbForeignContent m_foreignContent;
 };

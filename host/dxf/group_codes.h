@@ -8,8 +8,8 @@ inline constexpr int kTypeCode = 0, kNameCode = 2, kHandleCode = 5, kLinetypeCod
                      kLayerCode = 8, kVariableCode = 9, kInvisibleCode = 60, kColorCode = 62,
                      kPaperSpaceCode = 67, kFlagsCode = 70, kBracketCode = 102,
                      kDimStyleHandleCode = 105, kBinaryCode = 310, kOwnerCode = 330,
-                     kCommentCode = 999, kXDataTextCode = 1000, kApplicationCode = 1001,
-                     kLastCode = 1071;
+                     kSoftOwnerCode = 350, kHardOwnerCode = 360, kCommentCode = 999,
+                     kXDataTextCode = 1000, kApplicationCode = 1001, kLastCode = 1071;
 
 enum class ValueKind { Text, Real, Integer };
 

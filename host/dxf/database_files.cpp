@@ -1,0 +1,61 @@
+// The two members of the database that read and write its file.
+
+#include "host/drawing/database.h"
+#include "host/dxf/drawing_reader.h"
+#include "host/dxf/drawing_writer.h"
+#include "host/dxf/group_reader.h"
+#include "support/files.h"
+#include "support/paths.h"
+
+namespace {
+
+Acad::ErrorStatus Fail(Acad::ErrorStatus status, const QString& sentence, QString* error) {
+    if (error) *error = sentence;
+    return status;
+}
+
+// Null for what may be an ASCII DXF file.
+const char* BinaryFormat(const QByteArray& bytes) {
+    constexpr qsizetype kSignatureSize = 22;
+    const QByteArray signature = bytes.left(kSignatureSize);
+    if (signature.contains("Binary DXF")) return "a binary DXF file";
+    if (signature.startsWith("AC1") || signature.startsWith("AC2")) return "a binary DWG file";
+    return nullptr;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbDatabase::readDwgFile(const QString& path, QString* error) {
+    auto bytes = support::ReadFile(path, error);
+    if (!bytes) return support::FileExists(path) ? Acad::eFileAccessErr : Acad::eFileNotFound;
+    const QString shown = support::ResolvePath(path);
+    if (const char* format = BinaryFormat(*bytes)) {
+        return Fail(Acad::eUnsupportedFileFormat,
+                    QString("\"%1\" is %2, which cannot be read. Save it as ASCII DXF in the "
+                            "program that made it.")
+                        .arg(shown, format),
+                    error);
+    }
+    try {
+        const host::dxf::Sections sections = host::dxf::ParseSections(*bytes);
+        bytes.reset();
+        host::dxf::DrawingReader::Read(sections, *this);
+        return Acad::eOk;
+    } catch (const host::dxf::Damage& damage) {
+        return Fail(
+            Acad::eBadDxfFile,
+            QString("\"%1\" is damaged or no DXF file. At line %2 %3.")
+                .arg(shown, QString::number(std::max<qsizetype>(damage.line, 1)), damage.reason),
+            error);
+    }
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfOut(const QString& path, AcDb::AcDbDwgVersion version,
+                                       QString* error) const {
+    if (modelSpaceId().isNull())
+        return Fail(Acad::eNoDatabase, "There is no drawing to save.", error);
+    const support::Outcome outcome = support::ReplaceFile(path, [&](QIODevice& device) {
+        return host::dxf::DrawingWriter::Write(*this, version == AcDb::kDHL_1009, device);
+    });
+    return outcome ? Acad::eOk : Fail(Acad::eFileWriteError, outcome.error, error);
+}

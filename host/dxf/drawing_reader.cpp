@@ -1,0 +1,164 @@
+#include "host/dxf/drawing_reader.h"
+
+#include "host/dxf/foreign.h"
+#include "host/dxf/group_codes.h"
+#include "host/dxf/group_reader.h"
+#include "host/dxf/header_section.h"
+#include "host/dxf/model_view.h"
+#include "host/dxf/object_forms.h"
+#include "host/dxf/xdata_groups.h"
+
+namespace host::dxf {
+namespace {
+
+const TableForm* FormNamed(const QString& type) {
+    const auto forms = TableForms();
+    const auto form =
+        std::ranges::find_if(forms, [&](const TableForm& form) { return type == form.type; });
+    return form == forms.end() ? nullptr : &*form;
+}
+
+}  // namespace
+
+void DrawingReader::Read(const Sections& sections, AcDbDatabase& database) {
+    database.setForeignContent({});
+    DrawingReader reader(sections, database);
+    const DxfGroups& header = reader.SectionNamed("HEADER").groups;
+
+    reader.ListObjects();
+    reader.ListBlocks();
+    reader.MakeTables();
+    reader.MakeBlocks();
+    const auto& objects = reader.SectionNamed("OBJECTS").records;
+    if (!objects.empty() && objects.front().type == u"DICTIONARY")
+        reader.MakeDictionary(database.namedObjectsDictionaryId(), objects.front(), 0);
+    reader.MakeUnlistedObjects();
+
+    for (auto& pending = reader.m_pending; !pending.empty(); pending.pop_front())
+        reader.ReadFields(pending.front());
+    reader.m_loader.reserveHandles(AcDbHandle(VariableText(header, u"$HANDSEED")));
+    reader.m_loader.finish();
+
+    ReadHeader(header, database);
+    reader.ReadView();
+    reader.KeepOtherSections();
+    database.setThumbnailBitmap(BinaryData(reader.SectionNamed("THUMBNAILIMAGE").groups));
+    database.setForeignContent(std::move(reader.m_foreign));
+}
+
+DrawingReader::DrawingReader(const Sections& sections, AcDbDatabase& database)
+    : m_sections(sections),
+      m_database(database),
+      m_loader(database),
+      m_release12(VariableText(SectionNamed("HEADER").groups, u"$ACADVER").trimmed() <= u"AC1009") {
+}
+
+const Section& DrawingReader::SectionNamed(const QString& name) const {
+    static const Section kNone;
+    const auto found = m_sections.find(name);
+    return found == m_sections.end() ? kNone : found->second;
+}
+
+// Of two objects with one handle the first keeps it; the other gets a new one at the end.
+void DrawingReader::Adopt(AcDbObjectId id, RecordParts parts, const Record& record,
+                          const TableForm* form) {
+    m_loader.setHandle(id, parts.handle);
+    m_pending.push_back({id, std::move(parts), record.line, form});
+}
+
+void DrawingReader::MakeTables() {
+    for (const Record& record : SectionNamed("TABLES").records) {
+        const bool isHead = record.type == u"TABLE";
+        const TableForm* form =
+            FormNamed(isHead ? FindGroup(record.groups, kNameCode).text() : record.type);
+        if (!form || record.type == u"BLOCK_RECORD") continue;  // those come with their blocks
+        if (!isHead) {
+            MakeTableRecord(record, *form);
+        } else if (form->table) {
+            RecordParts parts = SplitObject(record);
+            parts.fields.clear();
+            Adopt((m_database.*form->table)(), std::move(parts), record);
+        }
+    }
+}
+
+void DrawingReader::MakeTableRecord(const Record& record, const TableForm& form) {
+    RecordParts parts = SplitObject(record);
+    const QString name = FindGroup(parts.fields, kNameCode).text();
+    // A text style without a name stands for a file of shapes.
+    if (!form.table || (name.isEmpty() && record.type == u"STYLE")) {
+        if (FindGroup(parts.fields, kSubclassCode).code == 0) {
+            parts.fields.insert(parts.fields.begin(),
+                                {{kSubclassCode, QString("AcDbSymbolTableRecord")},
+                                 {kSubclassCode, QString(form.subclass)}});
+        }
+        const AcDbObjectId id = m_loader.addUnlisted(std::make_unique<ForeignObject>(record.type));
+        m_foreign.tableRecords.push_back(id);
+        Adopt(id, std::move(parts), record);
+    } else if (const AcDbObjectId id = form.add(m_database, name); !id.isNull()) {
+        Adopt(id, std::move(parts), record, &form);
+    }
+}
+
+void DrawingReader::ReadFields(Pending& pending) {
+    RecordParts& parts = pending.parts;
+    const auto object = ForceOpenForWrite(pending.id);
+    if (const auto xdata = XDataChain(parts.xdata); xdata && object->setXData(xdata.get()))
+        throw Damage{pending.line, "the extended data is not valid"};
+    for (const AcDbHandle handle : parts.reactors) {
+        const AcDbObjectId reactor = m_database.getAcDbObjectId(handle);
+        if (!reactor.isNull() && reactor != object->ownerId())
+            object->addPersistentReactor(reactor);
+    }
+    if (!parts.kept.empty()) object->setForeignGroups(std::move(parts.kept));
+
+    DxfInFiler in(parts.fields, m_database, m_release12);
+    if (auto* entity = dynamic_cast<AcDbEntity*>(object.get())) {
+        ReadProperties(*entity, parts.properties);
+        entity->dxfInFields(in);
+    } else if (pending.form) {
+        in.text(kNameCode);
+        pending.form->read(*object, in);
+    } else {
+        ReadObjectFields(*object, in);
+    }
+    if (const DxfGroups unread = in.unread(); !unread.empty())
+        object->setForeignGroups(ForeignGroups(object->foreignGroups(), unread));
+}
+
+void DrawingReader::ReadProperties(AcDbEntity& entity, std::span<const DxfGroup> properties) {
+    DxfInFiler in(properties, m_database, m_release12);
+    const AcDbObjectId layers = m_database.layerTableId();
+    const AcDbObjectId layer = FindOrAddRecord(m_database, layers, in.text(kLayerCode));
+    entity.setLayer(layer.isNull() ? FindOrAddRecord(m_database, layers, "0") : layer);
+    const QString linetype = in.text(kLinetypeCode);
+    if (!linetype.isEmpty() && linetype.compare(u"ByLayer", Qt::CaseInsensitive) != 0)
+        entity.setLinetype(FindOrAddRecord(m_database, m_database.linetypeTableId(), linetype));
+    const int color = in.integer(kColorCode, kColorByLayer);
+    if (Within(color, kColorByBlock, kColorByLayer)) entity.setColorIndex(color);
+    entity.setVisible(in.integer(kInvisibleCode) == 0);
+}
+
+void DrawingReader::ReadView() {
+    for (const AcDbObjectId id : m_foreign.tableRecords) {
+        const auto record = OpenForRead<ForeignObject>(id);
+        if (record->type() != u"VPORT" || !IsActiveViewport(record->fields())) continue;
+        DxfInFiler in(record->fields(), m_database, m_release12);
+        return m_database.setModelView(ReadModelView(in));
+    }
+}
+
+void DrawingReader::KeepOtherSections() {
+    static const QStringList kModelled{"HEADER",   "TABLES",  "BLOCKS",
+                                       "ENTITIES", "OBJECTS", "THUMBNAILIMAGE"};
+    for (const auto& [name, section] : m_sections) {
+        if (kModelled.contains(name)) continue;
+        DxfGroups& groups = m_foreign.sections[name] = section.groups;
+        for (const Record& record : section.records) {
+            groups.push_back({kTypeCode, record.type});
+            groups.insert(groups.end(), record.groups.begin(), record.groups.end());
+        }
+    }
+}
+
+}  // namespace host::dxf

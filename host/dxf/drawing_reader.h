@@ -1,0 +1,86 @@
+// Builds a drawing from the sections of a file, in two passes. The first makes every object and
+// gives it its handle; the second reads their fields, which may point at any of them.
+
+#pragma once
+
+#include <QHash>
+
+#include <deque>
+
+#include "host/drawing/loader.h"
+#include "host/dxf/block_nesting.h"
+#include "host/dxf/record_parts.h"
+#include "host/dxf/table_forms.h"
+#include "host/solids/body.h"
+
+class AcDbDictionary;
+
+namespace host::dxf {
+
+class DrawingReader {
+public:
+    // Replaces all that the database holds. Throws Damage, and then leaves it empty.
+    static void Read(const Sections& sections, AcDbDatabase& database);
+
+private:
+    // An object that waits for its fields.
+    struct Pending {
+        AcDbObjectId id;
+        RecordParts parts;
+        qsizetype line;
+        const TableForm* form;  // of a table's record
+    };
+    struct BlockSource {
+        const Record* begin = nullptr;  // the BLOCK
+        std::span<const Record> entities;
+        const Record* tableRecord = nullptr;
+        ShapePointer shape;
+        AcDbObjectId id;  // null until it is made
+    };
+
+    DrawingReader(const Sections& sections, AcDbDatabase& database);
+
+    // drawing_reader.cpp
+    const Section& SectionNamed(const QString& name) const;
+    void Adopt(AcDbObjectId id, RecordParts parts, const Record& record,
+               const TableForm* form = nullptr);
+    void MakeTables();
+    void MakeTableRecord(const Record& record, const TableForm& form);
+    void ReadFields(Pending& pending);
+    void ReadProperties(AcDbEntity& entity, std::span<const DxfGroup> properties);
+    void ReadView();
+    void KeepOtherSections();
+
+    // read_blocks.cpp
+    void ListBlocks();
+    ShapePointer ShapeOf(const BlockSource& source) const;
+    void MakeBlocks();
+    AcDbObjectId BlockNamed(const QString& name);
+    void MakeEntities(AcDbObjectId block, std::span<const Record> records);
+    void MakeEntity(AcDbObjectId block, const Record& record, std::span<const Record> followers);
+    std::unique_ptr<AcDbEntity> CreateShapeEntity(RecordParts& parts);
+    void MakeNamedRecords(AcDbObjectId block, const Record& record, const RecordParts& parts);
+
+    // read_objects.cpp
+    void ListObjects();
+    const Record* FindObject(const DxfGroup& handle) const;
+    void MakeDictionary(AcDbObjectId id, const Record& record, int depth);
+    AcDbObjectId MakeMember(AcDbDictionary& dictionary, const QString& name, const Record& record);
+    AcDbObjectId MakeLayout(AcDbDictionary& dictionary, const QString& name, const Record& record);
+    void MakeUnlistedObjects();
+
+    const Sections& m_sections;
+    AcDbDatabase& m_database;
+    DatabaseLoader m_loader;
+    bool m_release12;
+    std::deque<Pending> m_pending;
+    AcDbForeignContent m_foreign;
+
+    std::map<QString, BlockSource> m_blocks;  // by name in upper case
+    QStringList m_blockOrder;
+    std::deque<const BlockSource*> m_unfilledBlocks;
+    BlockNesting m_nesting;
+    std::map<AcDbHandle, const Record*> m_objects;  // those that are not made yet
+};
+
+}  // namespace host::dxf

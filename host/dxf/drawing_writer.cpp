@@ -1,0 +1,105 @@
+#include "host/dxf/drawing_writer.h"
+
+#include <QIODevice>
+
+#include "host/dxf/group_codes.h"
+#include "host/dxf/header_section.h"
+
+namespace host::dxf {
+namespace {
+
+const QString kClassesName = QStringLiteral("CLASSES");
+
+// The types that we write and that are not built into the format.
+struct ClassDefinition {
+    const char* type;
+    const char* name;
+    bool isEntity;
+};
+constexpr ClassDefinition kClasses[] = {{"ACDBDICTIONARYWDFLT", "AcDbDictionaryWithDefault", false},
+                                        {"VISUALSTYLE", "AcDbVisualStyle", false},
+                                        {"MESH", "AcDbSubDMesh", true}};
+
+bool Put(std::string_view bytes, QIODevice& device) {
+    return device.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes);
+}
+
+}  // namespace
+
+bool DrawingWriter::Write(const AcDbDatabase& database, bool release12, QIODevice& device) {
+    DrawingWriter writer(database, release12);
+    SectionWriter blocks = writer.NewSection("BLOCKS");
+    SectionWriter entities = writer.NewSection("ENTITIES");
+    writer.WriteBlocks(blocks, entities);
+    std::optional<SectionWriter> objects;
+    if (!release12) objects.emplace(writer.ObjectsSection());
+    SectionWriter tables = writer.TablesSection();
+
+    bool written = true;
+    const auto put = [&](SectionWriter&& section) {
+        written = written && Put(section.Finish(), device);
+    };
+    put(writer.HeaderSection());
+    if (!release12) put(writer.ClassesSection());
+    put(std::move(tables));
+    put(std::move(blocks));
+    put(std::move(entities));
+    if (!release12) {
+        put(*std::move(objects));
+        for (const auto& [name, groups] : database.foreignContent().sections) {
+            if (name == kClassesName) continue;
+            SectionWriter section = writer.NewSection(name);
+            section.Write(groups);
+            put(std::move(section));
+        }
+        if (!database.thumbnailBitmap().isEmpty()) put(writer.PreviewSection());
+    }
+    return written && Put("  0\nEOF\n", device);
+}
+
+DrawingWriter::DrawingWriter(const AcDbDatabase& database, bool release12)
+    : m_database(database),
+      m_release12(release12),
+      m_extents(database.extents()),
+      m_nextHandle(database.handseed().value()) {}
+
+SectionWriter DrawingWriter::HeaderSection() const {
+    FieldList variables(m_release12);
+    WriteHeader(m_database, m_extents, AcDbHandle(m_nextHandle), variables);
+    SectionWriter section = NewSection("HEADER");
+    section.ClearDeadPointers(variables.groups);
+    section.Write(variables.groups);
+    return section;
+}
+
+SectionWriter DrawingWriter::ClassesSection() const {
+    FieldList out(false);
+    const auto& kept = m_database.foreignContent().sections;
+    if (const auto found = kept.find(kClassesName); found != kept.end()) out.append(found->second);
+    for (const auto& [type, name, isEntity] : kClasses) {
+        const auto defines = [&](const DxfGroup& g) { return g.code == 1 && g.text() == type; };
+        if (std::ranges::any_of(out.groups, defines)) continue;
+        out.text(kTypeCode, "CLASS");
+        out.text(1, type);
+        out.text(2, name);
+        out.text(3, "ObjectDBX Classes");
+        out.append(NumberGroups({{90, 0}, {91, 0}, {280, 0}, {281, isEntity}}));
+    }
+    SectionWriter section = NewSection(kClassesName);
+    section.Write(out.groups);
+    return section;
+}
+
+SectionWriter DrawingWriter::PreviewSection() const {
+    constexpr qsizetype kBytesPerLine = 127;
+    const QByteArray& bitmap = m_database.thumbnailBitmap();
+    FieldList out(false);
+    out.integer(90, bitmap.size());
+    for (qsizetype at = 0; at < bitmap.size(); at += kBytesPerLine)
+        out.text(kBinaryCode, QString::fromLatin1(bitmap.mid(at, kBytesPerLine).toHex().toUpper()));
+    SectionWriter section = NewSection("THUMBNAILIMAGE");
+    section.Write(out.groups);
+    return section;
+}
+
+}  // namespace host::dxf

@@ -1,0 +1,90 @@
+// Turns a drawing into the sections of a file. Entities come first, as they bring blocks that
+// exist only in the file; the header comes last, as it states the next free handle.
+
+#pragma once
+
+#include <QHash>
+#include <QSet>
+
+#include <deque>
+
+#include "host/dxf/field_list.h"
+#include "host/dxf/section_writer.h"
+#include "host/dxf/table_forms.h"
+#include "host/solids/body.h"
+
+class QIODevice;
+
+namespace host::dxf {
+
+class DrawingWriter {
+public:
+    // False when the device fails.
+    static bool Write(const AcDbDatabase& database, bool release12, QIODevice& device);
+
+private:
+    struct Block {
+        QString name;
+        AcDbHandle handle;
+        AcDbObjectId id;  // null for one that exists only in the file, which has one of these:
+        FieldList::Entities entities;
+        ShapePointer shape;
+        AcDbHandle shapeDictionary;
+    };
+    // Where entities are written to.
+    struct Place {
+        SectionWriter& section;
+        AcDbHandle owner;
+        bool onPaper = false;
+    };
+
+    DrawingWriter(const AcDbDatabase& database, bool release12);
+
+    // drawing_writer.cpp
+    AcDbHandle NewHandle() { return AcDbHandle(m_nextHandle++); }
+    SectionWriter NewSection(const QString& name) const { return {m_database, m_release12, name}; }
+    SectionWriter HeaderSection() const;
+    SectionWriter ClassesSection() const;
+    SectionWriter PreviewSection() const;
+
+    // write_blocks.cpp
+    void ListBlocks();
+    void WriteBlocks(SectionWriter& blocks, SectionWriter& entities);
+    void WriteBlock(const Block& block, SectionWriter& blocks, SectionWriter& entities);
+    void WriteEntity(const AcDbEntity& entity, const Place& place);
+    void WriteRecord(const QString& type, std::span<const DxfGroup> fields, const QString& layer,
+                     const Place& place);
+    QString AddAnonymousBlock(char kind, FieldList::Entities entities);
+    QString ShapeBlockName(const ShapePointer& shape);
+    void NoteUseOfBlock(const QString& name);
+
+    // write_tables.cpp
+    SectionWriter TablesSection();
+    void WriteTable(const TableForm& form, SectionWriter& out);
+    void WriteViewports(AcDbObjectIdArray kept, AcDbHandle table, SectionWriter& out);
+    void WriteBlockRecords(const TableForm& form, AcDbHandle table, SectionWriter& out) const;
+    void WriteForeignTableRecord(AcDbObjectId id, AcDbHandle table, SectionWriter& out) const;
+    void WriteTableRecord(const TableForm& form, AcDbObjectId id, const QString& name,
+                          AcDbHandle table, SectionWriter& out) const;
+
+    // write_objects.cpp
+    SectionWriter ObjectsSection();
+    void WriteObject(AcDbObjectId id, SectionWriter& out, std::span<const DxfGroup> more = {});
+    void WritePlotStyles(AcDbHandle dictionary, SectionWriter& out);
+    void WriteShapeRecords(const Block& block, SectionWriter& out);
+
+    const AcDbDatabase& m_database;
+    bool m_release12;
+    AcDbExtents m_extents;
+    std::uint64_t m_nextHandle;
+    AcDbHandle m_defaultPlotStyle;
+
+    std::deque<Block> m_blocks;
+    QSet<QString> m_blockNames;  // in upper case
+    // The graphics of dimensions are written only once a dimension asks for them.
+    QHash<QString, AcDbObjectId> m_unusedDimensionBlocks;
+    std::unordered_map<const Shape*, QString> m_shapeBlocks;
+    int m_lastAnonymousNumber = 0;
+};
+
+}  // namespace host::dxf

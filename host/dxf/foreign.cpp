@@ -1,0 +1,64 @@
+#include "host/dxf/foreign.h"
+
+#include "host/drawing/database.h"
+#include "host/drawing/id_mapping.h"
+#include "host/drawing/symbol_table.h"
+#include "host/dxf/foreign_graphics.h"
+#include "host/dxf/group_codes.h"
+
+namespace host::dxf {
+
+AcDbObjectId TableNamedBy(const AcDbDatabase& database, const QString& type, int code) {
+    const bool isDimension = type.endsWith(u"DIMENSION");
+    if (code == kNameCode && (isDimension || type == u"INSERT" || type == u"ACAD_TABLE"))
+        return database.blockTableId();
+    if (code == 3 && (isDimension || type == u"LEADER" || type == u"TOLERANCE"))
+        return database.dimStyleTableId();
+    if (code == 7 && (type.endsWith(u"TEXT") || type.startsWith(u"ATT")))
+        return database.textStyleTableId();
+    return {};
+}
+
+void ForeignEntity::translateIds(const AcDbIdMapping& mapping) {
+    AcDbEntity::translateIds(mapping);
+    for (Link& link : m_links) link.id = mapping.translate(link.id);
+}
+
+void ForeignEntity::draw(GraphicsSink& sink) const {
+    for (const Link& link : m_links) {
+        // A dimension's block is drawn where it stands.
+        if (m_type.endsWith(u"DIMENSION") && m_fields[link.group].code == kNameCode &&
+            !link.id.isNull())
+            sink.block(link.id, AcGeMatrix3d::kIdentity);
+    }
+    DrawForeignGroups(m_type, m_fields, sink);
+}
+
+void ForeignEntity::dxfOutFields(DxfOutFiler& out) const {
+    auto link = m_links.begin();
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const int code = m_fields[i].code;
+        if (link == m_links.end() || link->group != i) {
+            out.write(m_fields[i]);
+        } else if (const AcDbObjectId id = link++->id; IsReference(code)) {
+            out.id(code, id);
+        } else if (const auto record = OpenForRead<AcDbSymbolTableRecord>(id)) {
+            out.text(code, record->name());
+        }
+    }
+}
+
+void ForeignEntity::dxfInFields(DxfInFiler& in) {
+    const AcDbDatabase& database = in.database();
+    m_fields.assign(in.groups().begin(), in.groups().end());
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const DxfGroup& group = m_fields[i];
+        if (IsReference(group.code)) {
+            m_links.push_back({i, database.getAcDbObjectId(AcDbHandle(group.text()))});
+        } else if (const auto table = TableNamedBy(database, m_type, group.code); !table.isNull()) {
+            m_links.push_back({i, LookUp(table, group.text())});
+        }
+    }
+}
+
+}  // namespace host::dxf

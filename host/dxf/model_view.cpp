@@ -1,0 +1,58 @@
+#include "host/dxf/model_view.h"
+
+#include "host/dxf/group_codes.h"
+#include "host/dxf/record_parts.h"
+
+namespace host::dxf {
+namespace {
+
+const QString kActiveName = QStringLiteral("*Active");
+constexpr int kVisualStyleCode = 348;
+constexpr double kAspect = 1.5;
+
+void ShowAll(AcDbModelView& view, AcDbExtents extents) {
+    constexpr double kMargin = 1.1;
+    extents.transformBy(AcGeMatrix3d::worldToPlane(AcGePlane(view.target, view.direction)));
+    view.center = {extents.centre().x, extents.centre().y};
+    view.height = std::max(extents.size().y, extents.size().x / kAspect) * kMargin;
+}
+
+}  // namespace
+
+bool IsActiveViewport(std::span<const DxfGroup> fields) {
+    return FindGroup(fields, kNameCode).text().compare(kActiveName, Qt::CaseInsensitive) == 0;
+}
+
+AcDbModelView ReadModelView(DxfInFiler& in) {
+    const AcGeVector3d direction = in.vector(16).normal();
+    const AcGePoint3d center = in.point(12);
+    return {direction.isZeroLength() ? AcGeVector3d::kZAxis : direction,
+            in.point(17),
+            {center.x, center.y},
+            std::max(in.real(40), 0.0),
+            in.id(kVisualStyleCode)};
+}
+
+void WriteModelView(AcDbModelView view, const AcDbExtents& extents, std::span<const DxfGroup> kept,
+                    FieldList& out) {
+    constexpr double kEmptyHeight = 100;
+    if (view.height <= 0 && !extents.isEmpty()) ShowAll(view, extents);
+    out.subclass("AcDbSymbolTableRecord");
+    out.subclass("AcDbViewportTableRecord");
+    out.text(kNameCode, kActiveName);
+    out.append(NumberGroups({{kFlagsCode, 0}, {10, 0}, {20, 0}, {11, 1}, {21, 1}}));
+    out.point(12, view.center);
+    out.vector(16, view.direction);
+    out.point(17, view.target);
+    out.real(40, view.height > 0 ? view.height : kEmptyHeight);
+    out.real(51, 0);
+    if (!view.visualStyle.isNull()) out.id(kVisualStyleCode, view.visualStyle);
+
+    DxfGroups others = ForeignGroups({}, {kept.begin(), kept.end()});
+    std::erase_if(others, [](const DxfGroup& group) { return group.code == kVisualStyleCode; });
+    MergeSubclasses(out.groups, others);
+    MergeSubclasses(out.groups,
+                    ForeignGroups({}, NumberGroups({{41, kAspect}, {42, 50}, {72, 1000}})));
+}
+
+}  // namespace host::dxf

@@ -1,0 +1,203 @@
+// The reader's first pass over blocks and entities.
+
+#include "host/drawing/block.h"
+#include "host/dxf/drawing_reader.h"
+#include "host/dxf/foreign.h"
+#include "host/dxf/group_codes.h"
+#include "host/dxf/group_reader.h"
+#include "host/dxf/release12.h"
+#include "host/dxf/shape_blocks.h"
+#include "host/solids/stored_form.h"
+
+namespace host::dxf {
+namespace {
+
+constexpr int kExternalFlag = 4;
+constexpr int kEntitiesFollowCode = 66, kEmbeddedObjectCode = 101;
+
+// Old releases spell the two spaces differently.
+QString BlockName(const QString& name) {
+    for (const QString& space : {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE}) {
+        if ((name.startsWith(u'$') || name.startsWith(u'*')) &&
+            name.mid(1).compare(space.mid(1), Qt::CaseInsensitive) == 0)
+            return space;
+    }
+    return name;
+}
+
+QString KeyOf(const QString& name) {
+    return BlockName(name).toUpper();
+}
+
+bool IsFollower(const Record& record) {
+    return record.type == u"VERTEX" || record.type == u"ATTRIB";
+}
+
+// Of the class that models it, if `modelled` and there is one.
+std::unique_ptr<AcDbEntity> CreateEntity(const QString& type, DxfGroups& fields, bool modelled) {
+    if (auto entity = modelled ? DxfEntityType::Create(type, fields) : nullptr) {
+        // Neither may be written back: release 2010 has no embedded objects, and whether entities
+        // follow can change.
+        fields.erase(std::ranges::find(fields, kEmbeddedObjectCode, &DxfGroup::code), fields.end());
+        std::erase_if(fields, [](const DxfGroup& g) { return g.code == kEntitiesFollowCode; });
+        return entity;
+    }
+    AddSubclassMarkers(type, fields);
+    return std::make_unique<ForeignEntity>(type);
+}
+
+}  // namespace
+
+void DrawingReader::ListBlocks() {
+    const auto sourceOf = [&](const Record& record) -> BlockSource& {
+        const QString name = FindGroup(record.groups, kNameCode).text();
+        const auto [source, isNew] = m_blocks.try_emplace(KeyOf(name));
+        if (isNew) m_blockOrder.append(name);
+        return source->second;
+    };
+    for (const Record& record : SectionNamed("TABLES").records) {
+        if (record.type == u"BLOCK_RECORD") sourceOf(record).tableRecord = &record;
+    }
+    const auto& records = SectionNamed("BLOCKS").records;
+    for (auto begin = records.begin(); begin != records.end();) {
+        if (begin->type != u"BLOCK") throw Damage{begin->line, "a block is expected"};
+        const auto end = std::find_if(begin + 1, records.end(), [](const Record& record) {
+            return record.type == u"ENDBLK" || record.type == u"BLOCK";
+        });
+        if (end == records.end() || end->type != u"ENDBLK")
+            throw Damage{begin->line, "the block has no end"};
+        BlockSource& source = sourceOf(*begin);
+        if (!source.entities.empty() && end != begin + 1)
+            throw Damage{begin->line, "the block is defined twice"};
+        if (source.entities.empty()) {
+            source.begin = &*begin;
+            source.entities = {begin + 1, end};
+            source.shape = ShapeOf(source);
+        }
+        begin = end + 1;
+    }
+}
+
+ShapePointer DrawingReader::ShapeOf(const BlockSource& source) const {
+    if (!source.tableRecord) return nullptr;
+    if (DxfInFiler(source.begin->groups, m_database, false).point(10) != AcGePoint3d()) return {};
+    const Record* dictionary = FindObject(FindGroup(source.tableRecord->groups, kHardOwnerCode));
+    if (!dictionary) return nullptr;
+    const DxfGroups& entries = dictionary->groups;
+    for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+        const Record* form = entries[i].text() == kShapeKey ? FindObject(entries[i + 1]) : nullptr;
+        if (form) return RestoreShape(SubclassGroups(form->groups, u"AcDbXrecord"));
+    }
+    return nullptr;
+}
+
+void DrawingReader::MakeBlocks() {
+    BlockNamed(ACDB_MODEL_SPACE);
+    for (const QString& name : std::as_const(m_blockOrder)) {
+        if (!m_blocks[KeyOf(name)].shape) BlockNamed(name);
+    }
+    MakeEntities({}, SectionNamed("ENTITIES").records);
+    for (; !m_unfilledBlocks.empty(); m_unfilledBlocks.pop_front())
+        MakeEntities(m_unfilledBlocks.front()->id, m_unfilledBlocks.front()->entities);
+    m_nesting.Check();
+}
+
+// Makes the block when it is first asked for, an empty one if the file does not define it.
+AcDbObjectId DrawingReader::BlockNamed(const QString& name) {
+    BlockSource& source = m_blocks[KeyOf(name)];
+    if (!source.id.isNull()) return source.id;
+    source.id = FindOrAddRecord(m_database, m_database.blockTableId(), BlockName(name));
+    if (source.id.isNull()) {
+        if (source.entities.empty()) return {};
+        throw Damage{source.begin->line, "the block has no valid name"};
+    }
+    if (source.tableRecord)
+        Adopt(source.id, SplitObject(*source.tableRecord), *source.tableRecord,
+              &TableForms().back());
+    if (source.begin) {
+        DxfInFiler in(source.begin->groups, m_database, m_release12);
+        const auto block = OpenForWrite<AcDbBlockTableRecord>(source.id);
+        block->setOrigin(in.point(10));
+        block->setComments(in.text(4));
+        if (in.integer(kFlagsCode) & kExternalFlag) block->setPathName(in.text(1));
+        m_unfilledBlocks.push_back(&source);
+    }
+    return source.id;
+}
+
+// Without a block, each entity says which space it is in.
+void DrawingReader::MakeEntities(AcDbObjectId block, std::span<const Record> records) {
+    for (auto record = records.begin(); record != records.end();) {
+        const auto end = std::find_if_not(record + 1, records.end(), IsFollower);
+        const bool leads = record->type == u"POLYLINE" || record->type == u"INSERT";
+        if (!IsFollower(*record) && record->type != u"SEQEND")
+            MakeEntity(block, *record, {record + 1, leads ? end : record + 1});
+        record = end;
+    }
+}
+
+void DrawingReader::MakeEntity(AcDbObjectId block, const Record& record,
+                               std::span<const Record> followers) {
+    RecordParts parts = SplitEntity(record);
+    if (block.isNull()) {
+        const bool onPaper = FindGroup(parts.properties, kPaperSpaceCode).integer() != 0;
+        block = BlockNamed(onPaper ? ACDB_PAPER_SPACE : ACDB_MODEL_SPACE);
+    }
+    QString type = record.type;
+    if (auto light =
+            type == u"POLYLINE" ? ToLightweightPolyline(parts.fields, followers) : std::nullopt) {
+        type = "LWPOLYLINE";
+        parts.fields = *std::move(light);
+        followers = {};
+    }
+    auto created = type == u"INSERT" && followers.empty() ? CreateShapeEntity(parts) : nullptr;
+    if (!created) created = CreateEntity(type, parts.fields, true);
+    MakeNamedRecords(block, record, parts);
+    const auto entity = AppendEntity(block, std::move(created));
+    Adopt(entity->objectId(), std::move(parts), record);
+
+    const bool modelled = !dynamic_cast<ForeignEntity*>(entity.get());
+    for (const Record& follower : followers) {
+        RecordParts own = SplitEntity(follower);
+        AcDbObjectId id;
+        if (entity->appendSubEntity(CreateEntity(follower.type, own.fields, modelled), &id))
+            throw Damage{follower.line, "the entity cannot follow the one before it"};
+        MakeNamedRecords(block, follower, own);
+        Adopt(id, std::move(own), follower);
+    }
+}
+
+std::unique_ptr<AcDbEntity> DrawingReader::CreateShapeEntity(RecordParts& parts) {
+    const auto source = m_blocks.find(KeyOf(FindGroup(parts.fields, kNameCode).text()));
+    if (source == m_blocks.end() || !source->second.shape) return nullptr;
+    DxfInFiler in(parts.fields, m_database, m_release12);
+    auto entity = ReadShapeReference(source->second.shape, in);
+    if (entity) parts.fields = {};
+    return entity;
+}
+
+// The blocks and styles that an entity names must be there before its fields are read.
+void DrawingReader::MakeNamedRecords(AcDbObjectId block, const Record& record,
+                                     const RecordParts& parts) {
+    const auto count = [&](int code) {
+        return record.type == u"INSERT" ? std::max(FindGroup(parts.fields, code).real(), 1.0) : 1;
+    };
+    m_nesting.AddEntity(block);
+    bool hasBlock = false;
+    for (const DxfGroup& group : parts.fields) {
+        const AcDbObjectId table = group.code < kLayerCode
+                                       ? TableNamedBy(m_database, record.type, group.code)
+                                       : AcDbObjectId();
+        if (table == m_database.blockTableId()) {
+            const AcDbObjectId definition = BlockNamed(group.text());
+            m_nesting.AddReference(block, definition, count(70) * count(71), record.line);
+            hasBlock = !definition.isNull();
+        } else if (!table.isNull()) {
+            FindOrAddRecord(m_database, table, group.text());
+        }
+    }
+    if (record.type == u"INSERT" && !parts.fields.empty() && !hasBlock)
+        throw Damage{record.line, "the block reference names no block"};
+}
+
+}  // namespace host::dxf

@@ -1,0 +1,131 @@
+#include "host/dxf/record_parts.h"
+
+#include <bitset>
+
+#include "host/dxf/group_codes.h"
+
+namespace host::dxf {
+namespace {
+
+constexpr int kLayoutNameCode = 410;
+
+bool IsMarker(const DxfGroup& group) {
+    return group.code == kSubclassCode;
+}
+
+bool IsProperty(int code) {
+    return code == kLayerCode || code == kLinetypeCode || code == kColorCode ||
+           code == kInvisibleCode || code == kPaperSpaceCode || code == kLayoutNameCode;
+}
+
+// Line weight and scale, true colour, material, plot style, and the graphics of a proxy.
+bool IsForeignProperty(int code) {
+    constexpr std::array kCodes{48, 92, 160, 284, 310, 347, 348, 370, 380, 390, 420, 430, 440};
+    return std::ranges::binary_search(kCodes, code);
+}
+
+// Takes the bracket at the start of `groups`, and answers its length.
+std::size_t TakeBracket(std::span<const DxfGroup> groups, RecordParts& parts) {
+    const QString name = groups.front().text();
+    if (!name.startsWith(u'{')) return 1;
+    const auto last = std::find_if(groups.begin() + 1, groups.end(), [](const DxfGroup& group) {
+        return group.code == kBracketCode || IsMarker(group);
+    });
+    if (name == kReactorsBracket) {
+        for (auto group = groups.begin() + 1; group != last; ++group)
+            parts.reactors.emplace_back(group->text());
+    } else if (name != u"{BLKREFS") {  // a list of a block's references, which would go stale
+        parts.kept.insert(parts.kept.end(), groups.begin(), last);
+        parts.kept.push_back({kBracketCode, QStringLiteral("}")});
+    }
+    return last - groups.begin();
+}
+
+}  // namespace
+
+RecordParts SplitObject(const Record& record) {
+    const auto xdata = std::ranges::find(record.groups, kApplicationCode, &DxfGroup::code);
+    const int handleCode = record.type == u"DIMSTYLE" ? kDimStyleHandleCode : kHandleCode;
+    RecordParts parts;
+    parts.xdata = {xdata, record.groups.end()};
+    std::span<const DxfGroup> rest(record.groups.begin(), xdata);
+    while (!rest.empty() && !IsMarker(rest.front())) {
+        const DxfGroup& group = rest.front();
+        std::size_t taken = 1;
+        if (group.code == kBracketCode) {
+            taken = TakeBracket(rest, parts);
+        } else if (group.code == handleCode) {
+            parts.handle = AcDbHandle(group.text());
+        } else if (group.code == kOwnerCode) {
+            parts.owner = AcDbHandle(group.text());
+        } else {
+            parts.fields.push_back(group);
+        }
+        rest = rest.subspan(taken);
+    }
+    parts.fields.insert(parts.fields.end(), rest.begin(), rest.end());
+    return parts;
+}
+
+RecordParts SplitEntity(const Record& record) {
+    RecordParts parts = SplitObject(record);
+    DxfGroups fields;
+    DxfGroups foreign{{kSubclassCode, kEntitySubclass}};
+    bool shared = true;
+    for (DxfGroup& group : parts.fields) {
+        if (IsMarker(group)) shared = group.text() == kEntitySubclass;
+        if (IsMarker(group) && shared) continue;
+        // Careless programs write the layer behind the wrong marker.
+        const bool strayLayer =
+            group.code == kLayerCode && FindGroup(parts.properties, kLayerCode).code == 0;
+        DxfGroups& home = (shared && IsProperty(group.code)) || strayLayer ? parts.properties
+                          : shared && IsForeignProperty(group.code)        ? foreign
+                                                                           : fields;
+        home.push_back(std::move(group));
+    }
+    parts.fields = std::move(fields);
+    if (foreign.size() > 1) parts.kept.insert(parts.kept.end(), foreign.begin(), foreign.end());
+    return parts;
+}
+
+DxfGroups ForeignGroups(DxfGroups kept, const DxfGroups& unread) {
+    if (!unread.empty() && !IsMarker(unread.front())) kept.push_back({kSubclassCode, QString()});
+    kept.insert(kept.end(), unread.begin(), unread.end());
+    return kept;
+}
+
+std::span<const DxfGroup> LeadingGroups(std::span<const DxfGroup> groups) {
+    return {groups.begin(), std::ranges::find_if(groups, IsMarker)};
+}
+
+std::span<const DxfGroup> SubclassGroups(std::span<const DxfGroup> groups, QStringView name) {
+    const auto marker = std::ranges::find_if(
+        groups, [&](const DxfGroup& group) { return IsMarker(group) && group.text() == name; });
+    return marker == groups.end() ? groups.last(0) : LeadingGroups({marker + 1, groups.end()});
+}
+
+void MergeSubclasses(DxfGroups& fields, std::span<const DxfGroup> others) {
+    for (others = others.subspan(LeadingGroups(others).size()); !others.empty();) {
+        const QString name = others.front().text();
+        const auto run = LeadingGroups(others.subspan(1));
+        others = others.subspan(1 + run.size());
+
+        const auto marker = std::ranges::find_if(fields, [&](const DxfGroup& group) {
+            if (!IsMarker(group)) return false;
+            if (!name.isEmpty()) return group.text() == name;
+            return group.text() != kEntitySubclass && group.text() != u"AcDbSymbolTableRecord";
+        });
+        const bool found = marker != fields.end();
+        const auto end = found ? std::find_if(marker + 1, fields.end(), IsMarker) : fields.end();
+        std::bitset<kLastCode + 1> present;
+        for (auto group = found ? marker : fields.begin(); group != end; ++group) {
+            if (Within(group->code, 0, kLastCode)) present.set(group->code);
+        }
+        DxfGroups added;
+        std::ranges::copy_if(run, std::back_inserter(added),
+                             [&](const DxfGroup& group) { return !present[group.code]; });
+        fields.insert(end, added.begin(), added.end());
+    }
+}
+
+}  // namespace host::dxf

@@ -1,0 +1,187 @@
+// The BLOCKS and ENTITIES sections.
+
+#include "host/drawing/block.h"
+#include "host/drawing/layout.h"
+#include "host/dxf/drawing_writer.h"
+#include "host/dxf/group_codes.h"
+#include "host/dxf/record_parts.h"
+#include "host/dxf/release12.h"
+#include "host/dxf/shape_blocks.h"
+#include "host/solids/stored_form.h"
+
+namespace host::dxf {
+namespace {
+
+constexpr int kAnonymousFlag = 1, kHasAttributesFlag = 2, kExternalFlag = 4;
+const QString kLayerZero = QStringLiteral("0");
+
+QString LayerOf(const AcDbEntity& entity) {
+    const QString layer = RecordName(entity.layerId());
+    return layer.isEmpty() ? kLayerZero : layer;
+}
+
+void WritePlace(const QString& layer, bool onPaper, FieldList& out) {
+    out.subclass("AcDbEntity");
+    if (onPaper) out.integer(kPaperSpaceCode, 1);
+    out.text(kLayerCode, layer);
+}
+
+void WriteProperties(const AcDbEntity& entity, bool onPaper, FieldList& out) {
+    WritePlace(LayerOf(entity), onPaper, out);
+    if (const QString linetype = RecordName(entity.linetypeId()); !linetype.isEmpty())
+        out.text(kLinetypeCode, linetype);
+    if (entity.colorIndex() != kColorByLayer) out.integer(kColorCode, entity.colorIndex());
+    if (!entity.isVisible()) out.integer(kInvisibleCode, 1);
+}
+
+DxfGroups BeginFields(const QString& name, const AcDbBlockTableRecord* block, bool release12) {
+    const bool external = block && block->isFromExternalReference();
+    const bool anonymous = block ? block->isAnonymous() : name.startsWith(u'*');
+    FieldList out(release12);
+    out.subclass("AcDbBlockBegin");
+    out.text(kNameCode, name);
+    out.integer(kFlagsCode,
+                (anonymous ? kAnonymousFlag : 0) | (external ? kExternalFlag : 0) |
+                    (block && block->hasAttributeDefinitions() ? kHasAttributesFlag : 0));
+    out.point(10, block ? block->origin() : AcGePoint3d());
+    out.text(3, name);
+    out.text(1, external ? block->pathName() : QString());
+    if (block && !release12 && !block->comments().isEmpty()) out.text(4, block->comments());
+    return out.groups;
+}
+
+}  // namespace
+
+// A file knows the current sheet by its space having the name without a number.
+void DrawingWriter::ListBlocks() {
+    const auto add = [&](const QString& name, AcDbObjectId id) {
+        m_blocks.push_back({name, id.handle(), id});
+    };
+    AcDbObjectIdArray sheets;
+    AcDbObjectIdArray definitions;
+    for (const auto id : OpenForRead<AcDbSymbolTable>(m_database.blockTableId())->recordIds()) {
+        const auto block = OpenForRead<AcDbBlockTableRecord>(id);
+        m_blockNames.insert(block->name().toUpper());
+        if (id != m_database.modelSpaceId())
+            (block->isLayout() ? sheets : definitions).push_back(id);
+    }
+    const AcDbObjectId first = m_database.tilemode()
+                                   ? LookUp(m_database.blockTableId(), ACDB_PAPER_SPACE)
+                                   : m_database.layoutManager()->getActiveLayoutBTRId();
+    std::ranges::stable_partition(sheets, [&](AcDbObjectId id) { return id == first; });
+
+    add(ACDB_MODEL_SPACE, m_database.modelSpaceId());
+    for (std::size_t i = 0; i < sheets.size() && (i == 0 || !m_release12); ++i)
+        add(ACDB_PAPER_SPACE + (i == 0 ? QString() : QString::number(i - 1)), sheets[i]);
+    for (const AcDbObjectId id : definitions) {
+        const QString name = RecordName(id);
+        if (name.startsWith(u"*D", Qt::CaseInsensitive)) {
+            m_unusedDimensionBlocks.insert(name.toUpper(), id);
+        } else {
+            add(name, id);
+        }
+    }
+}
+
+void DrawingWriter::WriteBlocks(SectionWriter& blocks, SectionWriter& entities) {
+    ListBlocks();
+    // The list grows as entities bring their blocks.
+    for (std::size_t i = 0; i < m_blocks.size(); ++i) WriteBlock(m_blocks[i], blocks, entities);
+}
+
+void DrawingWriter::WriteBlock(const Block& block, SectionWriter& blocks, SectionWriter& entities) {
+    const auto record = OpenForRead<AcDbBlockTableRecord>(block.id);
+    const bool inEntities = block.name == ACDB_MODEL_SPACE || block.name == ACDB_PAPER_SPACE;
+    const bool onPaper = record && record->isLayout() && block.name != ACDB_MODEL_SPACE;
+    const bool framed = !(m_release12 && inEntities);
+    const Place frame{blocks, block.handle, onPaper};
+    const Place place{inEntities ? entities : blocks, block.handle, onPaper};
+
+    if (framed)
+        WriteRecord("BLOCK", BeginFields(block.name, record.get(), m_release12), kLayerZero, frame);
+    for (const AcDbObjectId id : EntityIds(block.id))
+        WriteEntity(*OpenForRead<AcDbEntity>(id), place);
+    for (const auto& entity : block.entities) WriteEntity(*entity, place);
+    if (const MeshPointer mesh = block.shape ? ShapeMesh(*block.shape) : nullptr) {
+        for (const Record& face : MeshRecords(*mesh, m_release12))
+            WriteRecord(face.type, face.groups, {}, place);
+    }
+    if (framed)
+        WriteRecord("ENDBLK", DxfGroups{{kSubclassCode, QString("AcDbBlockEnd")}}, kLayerZero,
+                    frame);
+}
+
+void DrawingWriter::WriteEntity(const AcDbEntity& entity, const Place& place) {
+    const auto* shape = dynamic_cast<const AcDbShapeEntity*>(&entity);
+    QString type = shape ? QStringLiteral("INSERT") : entity.dxfName();
+    const bool oldPolyline = m_release12 && type == u"LWPOLYLINE";
+    if (oldPolyline) type = "POLYLINE";
+    if (m_release12 && !IsRelease12Entity(type)) {
+        for (const auto& piece : entity.explode()) WriteEntity(*piece, place);
+        return;
+    }
+
+    FieldList out(m_release12, std::bind_front(&DrawingWriter::AddAnonymousBlock, this));
+    WriteProperties(entity, place.onPaper, out);
+    std::vector<DxfGroups> polyline;
+    if (shape) {
+        WriteShapeReference(*shape, ShapeBlockName(shape->body().shape), out);
+    } else if (oldPolyline) {
+        FieldList light(true);
+        entity.dxfOutFields(light);
+        polyline = ToPolylineAndVertices(light.groups);
+        out.append(polyline.front());
+    } else {
+        entity.dxfOutFields(out);
+    }
+    if (!m_unusedDimensionBlocks.isEmpty()) NoteUseOfBlock(FindGroup(out.groups, kNameCode).text());
+
+    const AcDbHandle handle = entity.database() == &m_database ? entity.handle() : NewHandle();
+    place.section.ClearDeadPointers(out.groups);
+    place.section.Write({type, handle, place.owner}, entity, std::move(out.groups));
+
+    const Place inside{place.section, handle, place.onPaper};
+    const auto parts = entity.subEntities();
+    for (const AcDbEntity* part : parts) WriteEntity(*part, inside);
+    for (std::size_t i = 1; i < polyline.size(); ++i)
+        WriteRecord("VERTEX", polyline[i], LayerOf(entity), inside);
+    if (!parts.empty() || type == u"POLYLINE") WriteRecord("SEQEND", {}, LayerOf(entity), inside);
+}
+
+// One that exists only in the file. Without a layer it takes on the looks of the block reference.
+void DrawingWriter::WriteRecord(const QString& type, std::span<const DxfGroup> fields,
+                                const QString& layer, const Place& place) {
+    FieldList out(m_release12);
+    WritePlace(layer.isEmpty() ? kLayerZero : layer, place.onPaper, out);
+    if (layer.isEmpty()) out.integer(kColorCode, kColorByBlock);
+    place.section.Write({type, NewHandle(), place.owner}, out.groups);
+    place.section.Write(fields);
+}
+
+QString DrawingWriter::AddAnonymousBlock(char kind, FieldList::Entities entities) {
+    QString name;
+    do {
+        name = QString("*%1%2").arg(QChar(kind).toUpper()).arg(++m_lastAnonymousNumber);
+    } while (m_blockNames.contains(name));
+    m_blocks.push_back({name, NewHandle(), {}, std::move(entities)});
+    return name;
+}
+
+QString DrawingWriter::ShapeBlockName(const ShapePointer& shape) {
+    QString& name = m_shapeBlocks[shape.get()];
+    if (!name.isEmpty()) return name;
+    const QString stem = kShapeKey + '_' + ShapeDigest(*shape).toUpper();
+    name = stem;
+    for (int number = 2; m_blockNames.contains(name); ++number)
+        name = stem + '_' + QString::number(number);
+    m_blockNames.insert(name);
+    m_blocks.push_back({name, NewHandle(), {}, {}, shape, NewHandle()});
+    return name;
+}
+
+void DrawingWriter::NoteUseOfBlock(const QString& name) {
+    const AcDbObjectId id = m_unusedDimensionBlocks.take(name.toUpper());
+    if (!id.isNull()) m_blocks.push_back({RecordName(id), id.handle(), id});
+}
+
+}  // namespace host::dxf

@@ -1,0 +1,133 @@
+// The TABLES section.
+
+#include "host/dxf/drawing_writer.h"
+#include "host/dxf/foreign.h"
+#include "host/dxf/group_codes.h"
+#include "host/dxf/model_view.h"
+#include "host/dxf/record_parts.h"
+
+namespace host::dxf {
+namespace {
+
+FieldList NamedFields(const TableForm& form, const QString& name, bool release12) {
+    FieldList out(release12);
+    out.subclass("AcDbSymbolTableRecord");
+    out.subclass(form.subclass);
+    out.text(kNameCode, name);
+    return out;
+}
+
+AcDbObjectIdArray ForeignRecords(const AcDbDatabase& database, const QString& type) {
+    AcDbObjectIdArray ids = database.foreignContent().tableRecords;
+    std::erase_if(ids, [&](AcDbObjectId id) {
+        const auto record = OpenForRead<ForeignObject>(id);
+        return !record || record->type() != type;
+    });
+    return ids;
+}
+
+// In release 12 these two are words, not records.
+bool IsLinetypeWord(AcDbObjectId id) {
+    const QString name = RecordName(id).toUpper();
+    return name == u"BYLAYER" || name == u"BYBLOCK";
+}
+
+}  // namespace
+
+SectionWriter DrawingWriter::TablesSection() {
+    SectionWriter out = NewSection("TABLES");
+    for (const TableForm& form : TableForms()) {
+        if (!m_release12 || form.table != &AcDbDatabase::blockTableId) WriteTable(form, out);
+    }
+    return out;
+}
+
+void DrawingWriter::WriteTable(const TableForm& form, SectionWriter& out) {
+    const QString type = form.type;
+    const auto table =
+        OpenForRead<AcDbSymbolTable>(form.table ? (m_database.*form.table)() : AcDbObjectId());
+    const bool ofBlocks = type == u"BLOCK_RECORD";
+    const AcDbObjectIdArray foreign = ForeignRecords(m_database, type);
+    AcDbObjectIdArray ids = table && !ofBlocks ? table->recordIds() : AcDbObjectIdArray();
+    if (m_release12 && type == u"LTYPE") std::erase_if(ids, IsLinetypeWord);
+
+    const RecordHead head{
+        .type = type, .handle = table ? table->handle() : NewHandle(), .opensTable = true};
+    FieldList fields(m_release12);
+    fields.subclass("AcDbSymbolTable");
+    // At least as many as follow: the Model tab's view may come on top of those that are listed.
+    fields.integer(kFlagsCode, ofBlocks
+                                   ? std::ssize(m_blocks)
+                                   : std::ssize(ids) + std::ssize(foreign) + (type == u"VPORT"));
+    if (type == u"DIMSTYLE") fields.subclass("AcDbDimStyleTable");
+    if (table && !m_release12) {
+        out.Write(head, *table, fields.groups);
+    } else {
+        out.Write(head, fields.groups);
+    }
+
+    if (type == u"VPORT") {
+        WriteViewports(foreign, head.handle, out);
+    } else {
+        for (const AcDbObjectId id : foreign) WriteForeignTableRecord(id, head.handle, out);
+    }
+    for (const AcDbObjectId id : ids) WriteTableRecord(form, id, RecordName(id), head.handle, out);
+    if (ofBlocks) WriteBlockRecords(form, head.handle, out);
+    out.Write(DxfGroups{{kTypeCode, QString("ENDTAB")}});
+}
+
+void DrawingWriter::WriteViewports(AcDbObjectIdArray kept, AcDbHandle table, SectionWriter& out) {
+    const auto found = std::ranges::find_if(kept, [](AcDbObjectId id) {
+        return IsActiveViewport(OpenForRead<ForeignObject>(id)->fields());
+    });
+    const auto active = OpenForRead<ForeignObject>(found == kept.end() ? AcDbObjectId() : *found);
+    const AcDbModelView& view = m_database.modelView();
+    FieldList fields(false);
+    WriteModelView(view, m_extents, active ? active->fields() : DxfGroups(), fields);
+    out.ClearDeadPointers(fields.groups);
+    if (active) {
+        out.Write({"VPORT", active->handle(), table}, *active, fields.groups);
+        kept.erase(found);
+    } else if (view.height > 0 || !m_extents.isEmpty() || !view.visualStyle.isNull() ||
+               view.direction != AcGeVector3d::kZAxis) {
+        out.Write({"VPORT", NewHandle(), table}, fields.groups);
+    }
+    for (const AcDbObjectId id : kept) WriteForeignTableRecord(id, table, out);
+}
+
+void DrawingWriter::WriteBlockRecords(const TableForm& form, AcDbHandle table,
+                                      SectionWriter& out) const {
+    for (const Block& block : m_blocks) {
+        if (block.id.isNull()) {
+            out.Write({form.type, block.handle, table, block.shapeDictionary},
+                      NamedFields(form, block.name, m_release12).groups);
+        } else {
+            WriteTableRecord(form, block.id, block.name, table, out);
+        }
+    }
+}
+
+void DrawingWriter::WriteForeignTableRecord(AcDbObjectId id, AcDbHandle table,
+                                            SectionWriter& out) const {
+    const auto record = OpenForRead<ForeignObject>(id);
+    DxfGroups fields = record->fields();
+    out.ClearDeadPointers(fields);
+    out.Write({record->type(), id.handle(), table}, *record, std::move(fields));
+}
+
+void DrawingWriter::WriteTableRecord(const TableForm& form, AcDbObjectId id, const QString& name,
+                                     AcDbHandle table, SectionWriter& out) const {
+    constexpr int kLineWeightCode = 370, kDefaultLineWeight = -3, kPlotStyleCode = 390;
+    const auto record = OpenForRead(id);
+    FieldList fields = NamedFields(form, name, m_release12);
+    form.write(*record, fields);
+    FieldList defaults(m_release12);
+    if (form.table == &AcDbDatabase::layerTableId && !m_release12) {
+        defaults.subclass(form.subclass);
+        defaults.integer(kLineWeightCode, kDefaultLineWeight);
+        defaults.text(kPlotStyleCode, m_defaultPlotStyle.text());
+    }
+    out.Write({form.type, id.handle(), table}, *record, std::move(fields.groups), defaults.groups);
+}
+
+}  // namespace host::dxf
