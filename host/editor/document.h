@@ -20,20 +20,23 @@ public:
     ~AcApDocument();
 
     AcDbDatabase* database() const { return m_database.get(); }
+    // For a holder that may outlast the document, as a command does that closes it.
+    std::shared_ptr<AcDbDatabase> sharedDatabase() const { return m_database; }
 
     // The native, absolute path; for a drawing that was never saved a name like "Drawing1.dxf".
     const QString& fileName() const { return m_fileName; }
     bool isNamed() const;
     QString docTitle() const;  // the file name without its folder
+    QString folder() const;    // ending in "/"; the working folder until it is saved
     bool isModified() const;
 
-    // On success the document takes that name and counts as unchanged.
+    // The file is always named ".dxf". On success the document takes its name and is unchanged.
     support::Outcome saveAs(const QString& path);
 
     host::DocumentState& state() const { return *m_state; }
 
 private:
-    std::unique_ptr<AcDbDatabase> m_database;
+    std::shared_ptr<AcDbDatabase> m_database;
     std::unique_ptr<host::DocumentState> m_state;
     QString m_fileName;
 };
@@ -47,11 +50,25 @@ public:
 // It outlives every Host, so a module's static objects may use it.
 class AcApDocManager {
 public:
+    // Makes a document current for a moment, without showing it.
+    class ScopedCurrent {
+    public:
+        explicit ScopedCurrent(AcApDocument* document);
+        ~ScopedCurrent();
+        ScopedCurrent(const ScopedCurrent&) = delete;
+        ScopedCurrent& operator=(const ScopedCurrent&) = delete;
+
+    private:
+        AcApDocument* m_previous;
+    };
+
     AcApDocument* curDocument() const { return m_current; }
-    std::vector<AcApDocument*> documents() const;  // in the order of opening
+    AcApDocument* documentOfFile(const QString& path) const;  // null when it is not open
+    std::vector<AcApDocument*> documents() const;             // in the order of opening
 
     void activateDocument(AcApDocument* document);
-    // From the product's template, or a default drawing where there is none.
+    // From the product's template. Without one it is a default drawing, and so it is when the
+    // template cannot be read, which the outcome then tells.
     support::Outcome appContextNewDocument();
     // Activates the drawing if it is open already.
     support::Outcome appContextOpenDocument(const QString& path);

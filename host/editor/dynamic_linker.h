@@ -56,6 +56,8 @@ private:
         host::EntryPoint entryPoint = nullptr;
     };
     const Module* find(const QString& name) const;
+    // Like send, but an exception is reported and goes no further.
+    void notify(host::EntryPoint module, AcRx::AppMsgCode message);
 
     std::vector<Module> m_modules;
     host::EntryPoint m_receiver = nullptr;

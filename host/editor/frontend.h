@@ -29,12 +29,12 @@ struct DraggedBlock {
 
 struct InputRequest {
     enum class Kind {
-        Command,    // no command is running; Enter repeats the last one
-        Point,      // with a rubber band when there is a base point
-        Corner,     // with a rectangle from the base point, along the UCS axes
-        Distance,   // typed, or a point that is measured from the base point
-        Angle,      // likewise
-        Number,     // typed only, as are the next three
+        Command,   // no command is running; Enter repeats the last one
+        Point,     // with a rubber band when there is a base point
+        Corner,    // with a rectangle from the base point, along the UCS axes
+        Distance,  // typed, or a point that is measured from the base point
+        Angle,     // likewise
+        Number,    // typed only, as are the next three
         Integer,
         Keyword,
         Text,       // the only kind that may hold blanks
@@ -87,8 +87,8 @@ struct InputAnswer {
 
 struct FileRequest {
     QString title;
-    QString path;       // the file or folder to start with
-    QString extension;  // without its point; empty for any file
+    QString path;            // the file or folder to start with
+    QString extension;       // without its point; empty for any file
     bool forSaving = false;  // the frontend asks before an existing file is chosen
 };
 
@@ -133,7 +133,8 @@ public:
     // Adds the menu to the menu bar, in place of an earlier one of the same `Menu::name`.
     virtual void ShowMenu(const Menu&) {}
 
-    // These concern the current document's model view, or for ZoomExtents whatever it shows.
+    // These concern the current document's model view, or for ZoomExtents whatever it shows. The
+    // direction and the mode are in AcDbDatabase::modelView by then.
     virtual void ZoomExtents() {}
     virtual void SetViewDirection(const AcGeVector3d& /*towardsViewer*/) {}
     virtual void SetShadeMode(ShadeMode) {}
@@ -141,6 +142,8 @@ public:
 
     virtual void DocumentOpened(AcApDocument&) {}
     virtual void DocumentActivated(AcApDocument&) {}
+    // The moment to store the view and a preview image in its database.
+    virtual void DocumentSaving(AcApDocument&) {}
     virtual void DocumentClosing(AcApDocument&) {}
     // A command has ended: its name, modified state, layouts, UCS and undo state may be new.
     virtual void DocumentChanged(AcApDocument&) {}

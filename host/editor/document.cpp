@@ -1,0 +1,73 @@
+#include "host/editor/document.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "host/editor/display.h"
+#include "host/editor/editor_reactor.h"
+#include "host/editor/session.h"
+#include "support/paths.h"
+
+namespace {
+
+// Passes on what the editor's reactors want to hear from a database.
+class EventForwarder : public AcDbDatabaseReactor {
+    void layoutSwitched(const AcDbDatabase*, const QString& name) override {
+        acedEditor()->notify(&AcEditorReactor::layoutSwitched, name);
+    }
+    void deepCloneEnded(const AcDbDatabase*, AcDbIdMapping& mapping) override {
+        acedEditor()->notify(&AcEditorReactor::endDeepClone, mapping);
+    }
+};
+
+EventForwarder forwarder;
+
+QString DxfPath(QString path) {
+    if (path.endsWith(".dwg", Qt::CaseInsensitive)) path.truncate(path.lastIndexOf('.'));
+    if (!path.endsWith(".dxf", Qt::CaseInsensitive)) path += ".dxf";
+    return QFileInfo(support::ResolvePath(path)).absoluteFilePath();
+}
+
+}  // namespace
+
+AcApDocument::AcApDocument(std::unique_ptr<AcDbDatabase> database, QString fileName)
+    : m_database(std::move(database)),
+      m_state(std::make_unique<host::DocumentState>()),
+      m_fileName(std::move(fileName)) {
+    m_state->savedRevision = m_database->revision();
+    m_database->addReactor(&forwarder);
+}
+
+AcApDocument::~AcApDocument() = default;
+
+bool AcApDocument::isNamed() const {
+    return support::IsAbsolutePath(m_fileName);
+}
+
+QString AcApDocument::docTitle() const {
+    return QFileInfo(m_fileName).fileName();
+}
+
+QString AcApDocument::folder() const {
+    return QFileInfo(m_fileName).absoluteFilePath().chopped(docTitle().size());
+}
+
+bool AcApDocument::isModified() const {
+    return m_database->revision() != m_state->savedRevision;
+}
+
+support::Outcome AcApDocument::saveAs(const QString& path) {
+    const QString file = DxfPath(path);
+    const AcApDocument* holder = acDocManager()->documentOfFile(file);
+    if (holder && holder != this) return {"Cannot write " + file + ": it is open in another tab."};
+
+    const BusyScope busy("Saving " + QFileInfo(file).fileName());
+    host::TheSession().frontend.DocumentSaving(*this);
+    QString error;
+    if (const auto status = m_database->dxfOut(file, AcDb::kDHL_CURRENT, &error)) {
+        return {error.isEmpty() ? acadErrorStatusText(status) : error};
+    }
+    m_fileName = file;
+    m_state->savedRevision = m_database->revision();
+    return {};
+}
