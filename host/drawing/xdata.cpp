@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 
+#include "host/drawing/chain_writer.h"
 #include "host/geometry/matrix.h"
 
 namespace host {
@@ -159,26 +160,15 @@ std::span<const XDataItem> XData::itemsOf(QStringView application) const {
 }
 
 ResbufChain XData::chain(const QString& application) const {
-    ResbufChain chain;
-    resbuf* last = nullptr;
-    const auto add = [&](short code) -> ads_val& {
-        resbuf* node = acutNewRb(code);
-        if (last) {
-            last->rbnext = node;
-        } else {
-            chain.reset(node);
-        }
-        last = node;
-        return node->resval;
-    };
+    ChainWriter writer;
     const XDataApplication* current = nullptr;
     for (const XDataItem& item : application.isEmpty() ? items() : itemsOf(application)) {
         if (std::exchange(current, item.application) != item.application) {
-            add(kApplication).rstring = current->name;
+            writer.Append(kApplication).rstring = current->name;
         }
-        std::visit(ValueWriter{add(item.code)}, item.value);
+        std::visit(ValueWriter{writer.Append(item.code)}, item.value);
     }
-    return chain;
+    return writer.Take();
 }
 
 Acad::ErrorStatus XData::merge(const resbuf* chain) {

@@ -1,11 +1,12 @@
 #include "host/editor/lisp_value.h"
 
+#include "host/drawing/chain_writer.h"
 #include "host/editor/command_stack.h"
 
 namespace host {
 namespace {
 
-class ChainBuilder {
+class LispWriter : public ChainWriter {
 public:
     void Add(const LispValue& value) {
         if (const auto point = value.AsPoint()) {
@@ -16,7 +17,6 @@ public:
             std::visit([this](const auto& data) { AddData(data); }, value.data);
         }
     }
-    ResbufChain Take() { return std::move(m_chain); }
 
 private:
     void AddData(LispVoid) {}
@@ -32,20 +32,6 @@ private:
         for (const LispValue& item : list.items) Add(item);
         Append(list.dotted ? RTDOTE : RTLE);
     }
-
-    ads_val& Append(short type) {
-        resbuf* node = acutNewRb(type);
-        if (m_last) {
-            m_last->rbnext = node;
-        } else {
-            m_chain.reset(node);
-        }
-        m_last = node;
-        return node->resval;
-    }
-
-    ResbufChain m_chain;
-    resbuf* m_last = nullptr;
 };
 
 LispValue ValueOfNode(const resbuf& node) {
@@ -104,9 +90,9 @@ std::optional<AcGePoint3d> LispValue::AsPoint() const {
 }
 
 ResbufChain ChainOf(const std::vector<LispValue>& values) {
-    ChainBuilder builder;
-    for (const LispValue& value : values) builder.Add(value);
-    return builder.Take();
+    LispWriter writer;
+    for (const LispValue& value : values) writer.Add(value);
+    return writer.Take();
 }
 
 std::vector<LispValue> ValuesOf(const resbuf* chain) {
