@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
 
     QCommandLineParser parser;
     const QCommandLineOption script("script", {}, "FILE");
-    parser.addOptions({script, QCommandLineOption({"h", "help"})});
+    parser.addOptions({script, QCommandLineOption(QStringList{"h", "help"})});
     const QString usage = "Usage: kelvaro [--script FILE] [DRAWING]";
     if (!parser.parse(arguments)) return Fail(parser.errorText() + '\n' + usage);
     if (parser.positionalArguments().size() > 1) return Fail(usage);

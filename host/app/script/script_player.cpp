@@ -8,6 +8,8 @@
 
 #include "host/app/script/dialog_verbs.h"
 #include "host/app/script/widget_search.h"
+#include "host/editor/document.h"
+#include "host/view/preview.h"
 #include "support/number_text.h"
 
 namespace host {
@@ -101,6 +103,11 @@ std::optional<int> ScriptPlayer::AskColor(int colorIndex, bool allowLogical) {
     if (allowLogical ? index >= 0 && index <= 256 : index >= 1 && index <= 255) return index;
     Fail('"' + *line + "\" is not a colour index.");
     return std::nullopt;
+}
+
+void ScriptPlayer::DocumentSaving(AcApDocument& document) {
+    if (m_display) return m_display->DocumentSaving(document);
+    StorePreview(*document.database());
 }
 
 std::optional<QString> ScriptPlayer::NextAnswer(const QString& prompt, bool mayEnd) {

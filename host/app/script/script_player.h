@@ -54,6 +54,7 @@ public:
     void DocumentActivated(AcApDocument& it) override { Show(&Frontend::DocumentActivated, it); }
     void DocumentClosing(AcApDocument& it) override { Show(&Frontend::DocumentClosing, it); }
     void DocumentChanged(AcApDocument& it) override { Show(&Frontend::DocumentChanged, it); }
+    void DocumentSaving(AcApDocument& document) override;
 
 private:
     template <class Member, class... Arguments>
