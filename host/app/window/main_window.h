@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "host/editor/host.h"
+#include "support/message_box.h"
 
 namespace host {
 
@@ -28,8 +29,12 @@ public:
     // Shows the window and serves the user until the host quits.
     void Run(Host& host);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     std::unique_ptr<WindowFrontend> m_frontend;
+    std::optional<support::MessagePresenter> m_presenter;
 };
 
 }  // namespace host

@@ -1,0 +1,198 @@
+#include "host/app/window/command_line.h"
+
+#include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QStyle>
+#include <QToolButton>
+
+namespace host {
+
+namespace {
+
+constexpr int kHistoryLines = 5000;
+constexpr int kCompletionWidth = 240;
+constexpr QRgb kHistoryColour = 0xff566272;
+constexpr QRgb kFailureColour = 0xffc5221f;
+
+}  // namespace
+
+CommandLine::CommandLine(QWidget* parent)
+    : QWidget(parent),
+      m_history(new QPlainTextEdit),
+      m_entry(new QFrame),
+      m_prompt(new QLabel),
+      m_keywords(new QHBoxLayout),
+      m_input(new QLineEdit),
+      m_commands(new QStringListModel(this)),
+      m_completer(new QCompleter(m_commands, this)) {
+    setObjectName("commandLine");
+    setAttribute(Qt::WA_StyledBackground);
+    setFocusProxy(m_input);
+    m_history->setObjectName("history");
+    m_history->setReadOnly(true);
+    m_history->setFocusPolicy(Qt::NoFocus);
+    m_history->setMaximumBlockCount(kHistoryLines);
+    m_history->setMinimumHeight(fontMetrics().height());
+    m_entry->setObjectName("entry");
+    m_prompt->setObjectName("prompt");
+    m_prompt->setTextFormat(Qt::PlainText);
+    m_prompt->setMinimumWidth(1);  // a long prompt must not widen the window
+    m_input->setAccessibleName("Command line");
+
+    m_completer->setWidget(m_input);
+    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_completer->popup()->installEventFilter(this);
+    m_input->installEventFilter(this);
+    connect(m_input, &QLineEdit::textEdited, this, &CommandLine::Complete);
+    connect(m_completer, qOverload<const QString&>(&QCompleter::highlighted), m_input,
+            &QLineEdit::setText);
+    connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this,
+            [this](const QString& command) {
+                m_input->setText(command);
+                Submit();
+            });
+
+    auto* row = new QHBoxLayout(m_entry);
+    row->setContentsMargins(10, 0, 6, 0);
+    row->addWidget(m_prompt);
+    row->addLayout(m_keywords);
+    row->addWidget(m_input, 1);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 2, 8, 8);
+    column->setSpacing(2);
+    column->addWidget(m_history);
+    column->addWidget(m_entry);
+    ShowAsking(false);
+}
+
+void CommandLine::Print(const QString& text) {
+    Append(text, kHistoryColour);
+}
+
+void CommandLine::PrintFailure(const QString& reason) {
+    Append('\n' + reason + '\n', kFailureColour);
+}
+
+// Line ends are dropped where they would leave an empty line, for the history is only a few high.
+void CommandLine::Append(const QString& text, const QColor& colour) {
+    QTextCharFormat format;
+    format.setForeground(colour);
+    QTextCursor cursor(m_history->document());
+    cursor.movePosition(QTextCursor::End);
+    bool isFirst = true;
+    for (const QString& line : text.split('\n')) {
+        m_lineEnded |= !std::exchange(isFirst, false);
+        if (line.isEmpty()) continue;
+        if (std::exchange(m_lineEnded, false) && !cursor.atBlockStart()) cursor.insertBlock();
+        cursor.insertText(line, format);
+    }
+    m_history->verticalScrollBar()->setValue(m_history->verticalScrollBar()->maximum());
+}
+
+void CommandLine::BeginRequest(const InputRequest& request, const QStringList& commands) {
+    m_kind = request.kind;
+    ShowAsking(m_kind != InputRequest::Kind::Command);
+    m_prompt->setText(request.prompt.trimmed());
+    ShowKeywords(request.keywords);
+    if (commands != m_commands->stringList()) m_commands->setStringList(commands);
+    m_input->setFocus();
+}
+
+void CommandLine::EndRequest(const QString& answer) {
+    if (m_kind != InputRequest::Kind::Command || !answer.isEmpty()) {
+        Print('\n' + m_prompt->text() + ' ' + answer + '\n');
+    }
+    ShowKeywords({});
+    ShowAsking(false);
+}
+
+void CommandLine::ShowAsking(bool asking) {
+    m_prompt->setText("Command:");
+    m_input->setPlaceholderText(asking ? "" : "Type a command, or choose a part from the library");
+    m_entry->setProperty("asking", asking);
+    m_entry->style()->polish(m_entry);
+    m_entry->update();
+}
+
+void CommandLine::ShowKeywords(const QStringList& keywords) {
+    while (const std::unique_ptr<QLayoutItem> item{m_keywords->takeAt(0)}) {
+        item->widget()->hide();
+        item->widget()->deleteLater();
+    }
+    for (const QString& keyword : keywords) {
+        auto* button = new QToolButton;
+        button->setText(keyword);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this,
+                [this, keyword] { emit Answered(InputAnswer::Typed(keyword)); });
+        m_keywords->addWidget(button);
+    }
+}
+
+void CommandLine::Complete(const QString& typed) {
+    m_completer->setCompletionPrefix(typed);
+    if (typed.isEmpty() || m_kind != InputRequest::Kind::Command)
+        return m_completer->popup()->hide();
+    m_completer->complete({0, 0, kCompletionWidth, m_input->height()});
+}
+
+bool CommandLine::eventFilter(QObject* watched, QEvent* event) {
+    // With nothing typed, Undo, Select All and Delete are meant for the drawing.
+    if (event->type() == QEvent::ShortcutOverride) return m_input->text().isEmpty();
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    const bool movesInList = key.key() == Qt::Key_Up || key.key() == Qt::Key_Down;
+    return !(watched != m_input && movesInList) && HandleKey(key);
+}
+
+bool CommandLine::HandleKey(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Space:
+            if (!BlankEndsAnswer()) return false;
+            [[fallthrough]];
+        case Qt::Key_Return:
+        case Qt::Key_Enter: Submit(); return true;
+        case Qt::Key_Escape:
+            m_completer->popup()->hide();
+            m_input->clear();
+            emit Answered(InputAnswer::Escape());
+            return true;
+        case Qt::Key_Tab:
+            if (m_completer->popup()->isVisible())
+                m_input->setText(m_completer->currentCompletion());
+            return true;
+        case Qt::Key_Up: Recall(-1); return true;
+        case Qt::Key_Down: Recall(1); return true;
+        default: return false;
+    }
+}
+
+bool CommandLine::BlankEndsAnswer() const {
+    return m_kind != InputRequest::Kind::Text && !m_input->text().startsWith('(');
+}
+
+void CommandLine::Submit() {
+    m_completer->popup()->hide();
+    const QString text = m_input->text();
+    m_input->clear();
+    if (m_kind == InputRequest::Kind::Command && !text.isEmpty()) {
+        m_typed.removeAll(text);
+        m_typed << text;
+    }
+    m_recalled = m_typed.size();
+    emit Answered(text.isEmpty() ? InputAnswer::Enter() : InputAnswer::Typed(text));
+}
+
+void CommandLine::Recall(int step) {
+    m_recalled = std::clamp<qsizetype>(m_recalled + step, 0, m_typed.size());
+    m_input->setText(m_typed.value(m_recalled));
+}
+
+}  // namespace host

@@ -1,0 +1,40 @@
+#include "host/app/window/theme.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include "host/view/palette.h"
+
+namespace host {
+
+void ApplyTheme() {
+    constexpr QRgb kWindow = 0xfff3f5f8;
+    constexpr QRgb kButton = 0xfff1f3f6;
+    constexpr QRgb kFaintText = 0xff98a2ae;
+    QPalette palette{QColor(kButton), QColor(kWindow)};
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, kInk);
+        palette.setColor(QPalette::Disabled, role, kFaintText);
+    }
+    palette.setColor(QPalette::Base, kPaper);
+    palette.setColor(QPalette::Disabled, QPalette::Base, kWindow);
+    palette.setColor(QPalette::AlternateBase, kWindow);
+    palette.setColor(QPalette::PlaceholderText, kFaintText);
+    palette.setColor(QPalette::Highlight, kAccent);
+    palette.setColor(QPalette::HighlightedText, kPaper);
+    palette.setColor(QPalette::Link, kAccent);
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(palette);
+    QApplication::setWindowIcon(WindowIcon("app"));
+}
+
+QString WindowStyleSheet() {
+    QFile file(":/window/window.qss");
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QIcon WindowIcon(const QString& name) {
+    return name.isEmpty() ? QIcon() : QIcon(":/window/icons/" + name + ".svg");
+}
+
+}  // namespace host

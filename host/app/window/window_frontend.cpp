@@ -1,0 +1,211 @@
+#include "host/app/window/window_frontend.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QSplitter>
+
+#include "host/app/window/dialogs.h"
+#include "host/app/window/theme.h"
+#include "host/editor/document.h"
+#include "host/view/preview.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kCommandLineHeight = 108;
+
+// Takes the modal dialogs off the screen, so that the user can pick, and brings them back.
+// QDialog's own hiding would end their exec().
+class DialogsAside {
+public:
+    DialogsAside() {
+        while (QWidget* dialog = QApplication::activeModalWidget()) {
+            if (!dialog->isVisible()) break;
+            m_dialogs.emplace_front(dialog, dialog->pos());
+            dialog->QWidget::setVisible(false);
+        }
+    }
+    ~DialogsAside() {
+        for (const auto& [dialog, position] : m_dialogs) {
+            if (!dialog) continue;
+            dialog->move(position);
+            dialog->QWidget::setVisible(true);
+        }
+    }
+    DialogsAside(const DialogsAside&) = delete;
+    DialogsAside& operator=(const DialogsAside&) = delete;
+
+private:
+    std::deque<std::pair<QPointer<QWidget>, QPoint>> m_dialogs;
+};
+
+}  // namespace
+
+WindowFrontend::WindowFrontend(QMainWindow& window)
+    : m_window(window),
+      m_workspace(new Workspace),
+      m_commandLine(new CommandLine),
+      m_status(new StatusBar),
+      m_actions(window, *m_workspace, [this](const QString& macro) { SendMacro(macro); }) {
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setChildrenCollapsible(false);
+    splitter->setHandleWidth(1);
+    splitter->addWidget(m_workspace);
+    splitter->addWidget(m_commandLine);
+    splitter->setStretchFactor(0, 1);
+    splitter->setSizes({window.height(), kCommandLineHeight});
+    window.setCentralWidget(splitter);
+    window.setStatusBar(m_status);
+    for (QWidget* part : std::array<QWidget*, 3>{splitter, m_status, window.menuBar()}) {
+        part->setStyleSheet(WindowStyleSheet());
+    }
+    m_status->AddToggle(m_actions.snapToggle());
+
+    const auto answer = [this](const InputAnswer& given) { Answer(given); };
+    QObject::connect(m_commandLine, &CommandLine::Answered, answer);
+    QObject::connect(&view(), &DrawingView::Answered, answer);
+    QObject::connect(&view(), &DrawingView::CursorMoved, m_status, &StatusBar::ShowPoint);
+    QObject::connect(&view(), &DrawingView::SelectionChanged,
+                     [this] { m_status->ShowSelectionCount(view().Selection().size()); });
+    QObject::connect(m_workspace, &Workspace::CloseRequested, [this] { SendMacro("CLOSE\n"); });
+    QObject::connect(m_workspace, &Workspace::LayoutRequested, [this](const QString& name) {
+        SendMacro("LAYOUT\n");
+        Answer(InputAnswer::Typed(name));
+    });
+}
+
+void WindowFrontend::Run(Host& host) {
+    const QScopedValueRollback<const Host*> running(m_host, &host);
+    acedEditor()->addReactor(this);
+    host.Run();
+    acedEditor()->removeReactor(this);
+}
+
+void WindowFrontend::SendMacro(const QString& macro) {
+    Answer(InputAnswer::Macro(macro));
+}
+
+QWidget* WindowFrontend::DialogParent() {
+    QWidget* dialog = QApplication::activeModalWidget();
+    return dialog ? dialog : &m_window;
+}
+
+InputAnswer WindowFrontend::Ask(const InputRequest& request) {
+    const bool atCommandPrompt = request.kind == InputRequest::Kind::Command;
+    Refresh();
+    m_workspace->SetTabsEnabled(atCommandPrompt);
+    m_commandLine->BeginRequest(request,
+                                atCommandPrompt && m_host ? m_host->CommandNames() : QStringList());
+    view().SetFrozen(false);
+    view().BeginRequest(request);
+
+    WaitForAnswer();
+    InputAnswer answer = std::move(m_answers.front());
+    m_answers.pop_front();
+
+    if (atCommandPrompt) {
+        answer.entities = view().Selection();
+        view().Deselect();
+    }
+    view().EndRequest();
+    view().SetFrozen(m_status->IsBusy());
+    const bool isEchoed = atCommandPrompt || answer.kind != InputAnswer::Kind::Macro;
+    m_commandLine->EndRequest(isEchoed ? answer.text.simplified() : QString());
+    return answer;
+}
+
+void WindowFrontend::Answer(const InputAnswer& answer) {
+    m_answers.push_back(answer);
+    if (m_loop) m_loop->quit();
+}
+
+void WindowFrontend::WaitForAnswer() {
+    if (!m_answers.empty()) return;
+    const DialogsAside aside;
+    QEventLoop loop;
+    const QScopedValueRollback asking(m_loop, &loop);
+    loop.exec();
+    // Only the application's exit ends the loop without an answer.
+    if (m_answers.empty()) m_answers.push_back(InputAnswer::End());
+}
+
+void WindowFrontend::ReportFailure(const QString& reason) {
+    m_commandLine->PrintFailure(reason);
+    // A slip in typing is only noted. A failed command, such as a save, must not go unseen.
+    if (std::exchange(m_commandFailed, false)) support::ShowError(reason);
+}
+
+std::optional<QString> WindowFrontend::AskFile(const FileRequest& request) {
+    return ShowFileDialog(DialogParent(), request);
+}
+
+std::optional<int> WindowFrontend::AskColor(int colorIndex, bool allowLogical) {
+    return ShowColorDialog(DialogParent(), colorIndex, allowLogical);
+}
+
+void WindowFrontend::DrawVectors(std::span<const TemporaryVector> vectors) {
+    view().AddVectors(vectors);
+}
+
+void WindowFrontend::UpdateDisplay() {
+    Refresh();
+    if (!m_host) return;  // nobody watches a script
+    view().SetFrozen(false);
+    view().repaint();
+    view().SetFrozen(m_status->IsBusy());
+}
+
+void WindowFrontend::BeginBusy(const QString& label) {
+    view().SetFrozen(true);
+    m_status->BeginBusy(label);
+}
+
+void WindowFrontend::EndBusy() {
+    m_status->EndBusy();
+    view().SetFrozen(m_status->IsBusy());
+}
+
+void WindowFrontend::ZoomExtents() {
+    Refresh();
+    if (Stage* stage = view().CurrentStage()) stage->ZoomExtents();
+}
+
+void WindowFrontend::SetViewDirection(const AcGeVector3d& towardsViewer) {
+    if (ModelStage* model = m_workspace->model()) model->LookFrom(towardsViewer);
+    Refresh();
+}
+
+void WindowFrontend::SetShadeMode(ShadeMode mode) {
+    if (ModelStage* model = m_workspace->model()) model->SetShadeMode(mode);
+    Refresh();
+}
+
+void WindowFrontend::Regenerate() {
+    if (Stage* stage = view().CurrentStage()) stage->Regenerate();
+}
+
+void WindowFrontend::DocumentActivated(AcApDocument& document) {
+    Refresh();
+    // A click on its tab leaves the command prompt standing, now with another UCS.
+    if (IsAsking()) view().BeginRequest({.ucs = document.database()->ucs()});
+}
+
+void WindowFrontend::DocumentSaving(AcApDocument& document) {
+    if (&document == curDoc()) m_workspace->model()->StoreView();
+    StorePreview(*document.database());
+}
+
+void WindowFrontend::Refresh() {
+    m_workspace->Refresh();
+    m_actions.Refresh();
+    view().update();
+    const AcApDocument* document = curDoc();
+    m_window.setWindowTitle(document ? document->docTitle() + "[*] – Kelvaro" : "Kelvaro[*]");
+    m_window.setWindowModified(document && document->isModified());
+    if (document) m_status->ShowUcs(document->database()->ucs());
+}
+
+}  // namespace host

@@ -1,0 +1,108 @@
+#include "user.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tests/harness/files.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kPatience = 60s;
+
+struct GivenUp {};
+
+void RunXdotool(const QStringList& arguments) {
+    const auto result = harness::RunProgram("xdotool", arguments);
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+}
+
+}  // namespace
+
+void User::Operate(host::MainWindow& window, host::Host& host,
+                   const std::function<void(User&)>& act) {
+    User user(window);
+    const std::jthread person([&] {
+        try {
+            user.AwaitPrompt("Command:");
+            act(user);
+        } catch (const GivenUp&) {
+        }
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(); });
+    });
+    window.Run(host);
+}
+
+void User::See(const std::function<void()>& look) {
+    QMetaObject::invokeMethod(qApp, look, Qt::BlockingQueuedConnection);
+}
+
+void User::Await(const QString& what, const std::function<bool()>& holds) {
+    bool held = false;
+    for (const QDeadlineTimer deadline(kPatience); !deadline.hasExpired();) {
+        See([&] { held = holds(); });
+        if (held) return;
+        std::this_thread::sleep_for(10ms);
+    }
+    ADD_FAILURE() << "Waited in vain for " << what.toStdString();
+    throw GivenUp();
+}
+
+// There is no window manager to give the keyboard to the window in front.
+static bool TakeKeyboard(QWidget& window) {
+    if (!window.isActiveWindow()) window.activateWindow();
+    return window.isActiveWindow();
+}
+
+void User::AwaitPrompt(const QString& part) {
+    Await(part, [&] {
+        const QString prompt = m_window.findChild<QLabel*>("prompt")->text();
+        return !QApplication::activeModalWidget() && prompt.contains(part, Qt::CaseInsensitive) &&
+               TakeKeyboard(m_window);
+    });
+}
+
+void User::AwaitDialog(const QString& title) {
+    Await(title, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        return dialog && dialog->windowTitle() == title && TakeKeyboard(*dialog);
+    });
+}
+
+void User::Type(const QString& line) {
+    RunXdotool({"type", "--", line});
+    Press("Return");
+}
+
+void User::Press(const QString& keys) {
+    RunXdotool({"key", keys});
+}
+
+void User::Click(const AcGePoint3d& point, QPoint offset) {
+    QPoint pixel;
+    See([&] { pixel = View().CurrentStage()->camera().ToPixel(point).toPoint(); });
+    MoveTo(pixel + offset);
+    RunXdotool({"click", "1"});
+}
+
+void User::Drag(int button, QPoint from, QPoint to) {
+    MoveTo(from);
+    RunXdotool({"mousedown", QString::number(button)});
+    MoveTo(to);
+    RunXdotool({"mouseup", QString::number(button)});
+}
+
+host::DrawingView& User::View() const {
+    return *m_window.findChild<host::DrawingView*>();
+}
+
+void User::MoveTo(QPoint pixel) {
+    See([&] { pixel = View().mapToGlobal(pixel); });
+    RunXdotool({"mousemove", QString::number(pixel.x()), QString::number(pixel.y())});
+}

@@ -1,0 +1,37 @@
+// A person at the window: real pointer and key events through the X server. The program's thread
+// is inside Host::Run, so the person acts from another and looks through See and Await.
+
+#pragma once
+
+#include <functional>
+
+#include "host/app/window/main_window.h"
+#include "host/view/drawing_view.h"
+
+class User {
+public:
+    // Runs the window until `act` is done.
+    static void Operate(host::MainWindow& window, host::Host& host,
+                        const std::function<void(User&)>& act);
+
+    // These run on the program's thread. Await gives up the whole test after a while.
+    void See(const std::function<void()>& look);
+    void Await(const QString& what, const std::function<bool()>& holds);
+    void AwaitPrompt(const QString& part);
+    void AwaitDialog(const QString& title);
+
+    void Type(const QString& line);  // and Enter
+    void Press(const QString& keys);
+    // `offset` is by how many pixels the hand misses.
+    void Click(const AcGePoint3d& point, QPoint offset = {});
+    void Drag(int button, QPoint from, QPoint to);  // in the view's pixels
+
+    host::DrawingView& View() const;
+
+private:
+    explicit User(host::MainWindow& window) : m_window(window) {}
+
+    void MoveTo(QPoint pixel);
+
+    host::MainWindow& m_window;
+};

@@ -1,0 +1,139 @@
+// The whole program under an X server, worked with mouse and keyboard.
+
+#include <QApplication>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "host/app/start_up.h"
+#include "host/drawing/drawing.h"
+#include "host/editor/host_api.h"
+#include "tests/harness/files.h"
+#include "user.h"
+
+namespace {
+
+class Window : public testing::Test {
+protected:
+    Window() {
+        QApplication::setApplicationName("Kelvaro");
+        QApplication::setQuitOnLastWindowClosed(false);
+        EXPECT_TRUE(host::LoadProduct(m_host));
+        m_host.NewDrawing();
+    }
+
+    void Operate(const std::function<void(User&)>& act) { User::Operate(m_window, m_host, act); }
+
+    // As the block library does when a profile is chosen.
+    void ChooseProfile() {
+        m_host.Execute(QString("(setq stowbay_filename \"%1\")")
+                           .arg(harness::AppPath("Library/Profiles15/15LT1515.dxf")));
+    }
+
+    static AcDbObjectIdArray Model() { return EntityIds(WorkingDatabase().modelSpaceId()); }
+
+    static void AwaitModelSize(User& user, std::size_t size) {
+        user.Await(QString("%1 entities").arg(size), [size] { return Model().size() == size; });
+        user.AwaitPrompt("Command:");
+    }
+
+    // From the rotation on.
+    static void FinishExtrusion(User& user, const QString& length) {
+        user.AwaitPrompt("rotation");
+        user.Type("0");
+        user.AwaitPrompt("Length of Extrusion");
+        user.Type(length);
+        user.AwaitPrompt("Command:");
+    }
+
+    QTemporaryDir m_folder;
+    host::MainWindow m_window;
+    host::Host m_host{m_window.frontend()};
+};
+
+TEST_F(Window, PlacesAnExtrusionAtACornerErasesItUndoesAndSaves) {
+    ChooseProfile();
+    const AcGePoint3d corner(0.75, -0.75, 10);
+    const QString path = m_folder.filePath("frame.dxf");
+    Operate([&](User& user) {
+        user.Type("vlenplacer");
+        user.AwaitPrompt("insertion point");
+        user.Type("0,0");
+        FinishExtrusion(user, "10");
+
+        user.Press("Return");  // repeats the command
+        user.AwaitPrompt("insertion point");
+        user.Click(corner, {2, -1});
+        FinishExtrusion(user, "6");
+        AwaitModelSize(user, 2);
+
+        user.Click(corner + AcGeVector3d(0.75, 0, 4));
+        user.Await("a selection",
+                   [&] { return user.View().Selection() == std::vector{Model()[1]}; });
+        user.Press("Delete");
+        AwaitModelSize(user, 1);
+        user.Press("ctrl+z");
+        AwaitModelSize(user, 2);
+
+        user.Press("ctrl+s");
+        user.AwaitDialog("Save Drawing As");
+        user.Type(path);
+        user.Await("the save", [] { return curDoc()->isNamed() && !curDoc()->isModified(); });
+    });
+
+    AcDbDatabase saved(false);
+    ASSERT_EQ(saved.readDwgFile(path), Acad::eOk);
+    const AcDbObjectIdArray members = EntityIds(saved.modelSpaceId());
+    ASSERT_EQ(members.size(), 2u);
+    const AcDbExtents second = OpenForRead<AcDbEntity>(members[1])->getGeomExtents();
+    EXPECT_NEAR(second.minPoint().distanceTo(corner - AcGeVector3d(0.75, 0.75, 0)), 0, 1e-9);
+    EXPECT_NEAR(second.size().z, 6, 1e-9);
+    EXPECT_FALSE(saved.thumbnailBitmap().isEmpty());
+}
+
+TEST_F(Window, AFailedOpenIsShownAndQuittingAsksAboutChanges) {
+    const QString path = m_folder.filePath("garbled.dxf");
+    harness::WriteFile(path, "not a drawing");
+    AddRecord<AcDbLayerTableRecord>(WorkingDatabase(), "Unsaved");
+    Operate([&](User& user) {
+        user.Press("ctrl+o");
+        user.AwaitDialog("Open Drawing");
+        user.Type(path);
+        user.AwaitDialog("Kelvaro");
+        user.Press("Return");
+        user.AwaitPrompt("Command:");
+
+        user.See([&] { m_window.close(); });
+        user.AwaitDialog("Kelvaro");
+        user.Press("Escape");
+        user.AwaitPrompt("Command:");
+    });
+    EXPECT_FALSE(m_host.HasQuit());
+    EXPECT_EQ(acDocManager()->documents().size(), 1u);
+}
+
+TEST_F(Window, ADialogStepsAsideForAPickWhileTheViewIsOrbited) {
+    std::optional<int> dialogResult;
+    acedRegCmds()->addCommand("TEST", "PICKER", "PICKER", ACRX_CMD_MODAL, [&] {
+        QDialog dialog(adsw_acadMainWnd());
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.done(acedGetPoint("Where: ") && dialog.isVisible() ? QDialog::Accepted : -1);
+        });
+        dialogResult = dialog.exec();
+    });
+    Operate([&](User& user) {
+        user.Type("picker");
+        user.AwaitPrompt("Where");
+        user.Drag(3, {300, 300}, {400, 320});
+        user.Await("an orbit", [&] {
+            return !user.View().CurrentStage()->camera().TowardsViewer().isParallelTo(
+                host::kSouthEast);
+        });
+        user.Click({10, 10, 0});
+        user.Await("the dialog's end", [&] { return dialogResult.has_value(); });
+    });
+    EXPECT_EQ(dialogResult, QDialog::Accepted);
+}
+
+}  // namespace
