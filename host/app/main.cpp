@@ -8,6 +8,7 @@
 #include "host/app/script/script_player.h"
 #include "host/app/start_up.h"
 #include "host/app/window/main_window.h"
+#include "host/app/window/theme.h"
 #include "support/number_text.h"
 
 namespace {
@@ -60,6 +61,7 @@ int RunScript(char* programName, const QString& path, const QString& drawing) {
     if (!onScreen) qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto application = MakeApplication(programName);
     std::optional<host::MainWindow> window;
+    host::ApplyTheme();
     if (onScreen) window.emplace(host::MainWindow::Role::Display).show();
 
     host::ScriptPlayer player([](const QString& out) { std::fputs(qUtf8Printable(out), stdout); },

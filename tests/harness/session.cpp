@@ -1,12 +1,14 @@
 #include "tests/harness/session.h"
 
 #include "host/app/start_up.h"
+#include "host/app/window/theme.h"
 
 namespace harness {
 
 Session::Session() : m_player([this](const QString& text) { m_output += text; }) {
     QDir::setCurrent(m_folder.path());
     qputenv("XDG_CONFIG_HOME", m_settings.path().toUtf8());
+    host::ApplyTheme();
     m_host.emplace(m_player);
     EXPECT_EQ(host::LoadProduct(*m_host).error, "");
     m_host->NewDrawing();

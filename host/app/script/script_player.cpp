@@ -2,12 +2,12 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
 
 #include "host/app/script/dialog_verbs.h"
 #include "host/app/script/widget_search.h"
+#include "host/app/window/dialogs.h"
 #include "host/editor/document.h"
 #include "host/view/preview.h"
 #include "support/number_text.h"
@@ -32,22 +32,6 @@ void ChooseFile(QFileDialog& dialog, const QString& path) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     static_cast<QDialog&>(dialog).accept();
     if (dialog.isVisible()) throw ScriptError("The dialog does not take \"" + path + "\".");
-}
-
-support::Answer AskQuestion(const support::Message& message, QWidget* parent) {
-    using support::Answer;
-    using support::Buttons;
-    const bool yesNo = message.buttons != Buttons::OkCancel;
-    QMessageBox box(QMessageBox::Question, message.caption, message.text,
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    if (message.buttons != Buttons::YesNo) box.addButton(QMessageBox::Cancel);
-    switch (box.exec()) {
-        case QMessageBox::Ok: return Answer::Ok;
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        default: return support::DismissingAnswer(message.buttons);
-    }
 }
 
 }  // namespace
@@ -144,7 +128,7 @@ support::Answer ScriptPlayer::Present(const support::Message& message) {
     PrintLine('[' + message.caption + "] " + message.text);
     if (message.buttons == support::Buttons::Ok || IsOver())
         return support::DismissingAnswer(message.buttons);
-    return AskQuestion(message, MainWindow());
+    return ShowMessageBox(MainWindow(), message);
 }
 
 void ScriptPlayer::ScheduleDialogStep() {
