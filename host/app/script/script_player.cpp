@@ -18,6 +18,17 @@ namespace {
 // A command that asks again after this many refusals would ask for ever.
 constexpr int kMostAsksWhenOver = 100;
 
+// Without a screen Qt remarks on every window that it cannot raise or size; standard error is for
+// the script's own failure.
+void HushOffscreenRemarks() {
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith("This plugin does not support") &&
+                !text.startsWith("QStandardPaths:"))
+                previous(type, context, text);
+        });
+}
+
 bool ClosesByItself(const QWidget& dialog) {
     return !VisibleChildren<QProgressBar>(dialog).isEmpty();
 }
@@ -39,7 +50,9 @@ void ChooseFile(QFileDialog& dialog, const QString& path) {
 ScriptPlayer::ScriptPlayer(Output output, Frontend* display)
     : m_output(std::move(output)),
       m_display(display),
-      m_presenter([this](const support::Message& message) { return Present(message); }) {}
+      m_presenter([this](const support::Message& message) { return Present(message); }) {
+    HushOffscreenRemarks();
+}
 
 support::Outcome ScriptPlayer::Play(Host& host, Script script) {
     m_script = std::move(script);
