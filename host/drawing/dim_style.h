@@ -21,6 +21,7 @@ enum class DimVar {
     dimse2 = 76,
     dimtad = 77,
     dimzin = 78,
+    dimazin = 79,
     dimtxt = 140,
     dimcen = 141,
     dimtsz = 142,

@@ -43,6 +43,16 @@ std::span<const DxfGroup> DxfInFiler::groups() {
     return m_groups;
 }
 
+DxfGroups DxfInFiler::all(int code) {
+    DxfGroups found;
+    for (std::size_t i = 0; i < m_groups.size(); ++i) {
+        if (m_groups[i].code != code) continue;
+        m_read[i] = true;
+        found.push_back(m_groups[i]);
+    }
+    return found;
+}
+
 bool DxfInFiler::has(int code) const {
     return std::ranges::find(m_groups, code, &DxfGroup::code) != m_groups.end();
 }

@@ -55,6 +55,8 @@ public:
     // For fields that repeat. An entity that reads this way answers for all its groups.
     std::span<const DxfGroup> groups();
 
+    DxfGroups all(int code);  // every group of one code
+
     // The first group of a code. What is never asked for is kept and written back.
     bool has(int code) const;
     QString text(int code, const QString& fallback = {});

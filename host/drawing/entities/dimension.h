@@ -11,6 +11,9 @@ class DimensionSketch;
 
 class AcDbDimension : public AcDbStyledAnnotation {
 public:
+    // For the file reader: null for a kind that is not modelled.
+    static std::unique_ptr<AcDbEntity> Make(std::span<const DxfGroup> groups);
+
     // Empty shows the measurement, as does "<>" within it; one blank shows nothing.
     const QString& dimensionText() const { return m_text; }
     void setDimensionText(const QString& text) { set(m_text, text); }
@@ -23,7 +26,6 @@ public:
     void setTextPosition(const AcGePoint3d& position) { set(m_textPosition, position); }
 
     std::optional<AcGePlane> getPlane() const final;
-    std::vector<std::unique_ptr<AcDbEntity>> explode() const final;
     QString dxfName() const final { return QStringLiteral("DIMENSION"); }
 
 protected:
@@ -38,11 +40,14 @@ protected:
 
     // Text is level along x. Its origin means nothing.
     const AcGePlane& axes() const { return m_axes; }
+    double levelAngle() const;  // from the x axis that the arbitrary-axis rule gives
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
     void dxfOutDimension(DxfOutFiler& out, int flags = 0) const;
     void dxfInDimension(DxfInFiler& in);
 
 private:
+    std::vector<std::unique_ptr<AcDbEntity>> graphics() const final;
+    QString contents() const;
     host::DimensionSketch sketched() const;
 
     QString m_text;

@@ -20,7 +20,6 @@ public:
     void evaluateLeader();
 
     const char* className() const override { return "AcDbLeader"; }
-    std::vector<std::unique_ptr<AcDbEntity>> explode() const override;
     void sourceChanged(const AcDbObject& source) override;
     void translateIds(const AcDbIdMapping& mapping) override;
     QString dxfName() const override { return QStringLiteral("LEADER"); }
@@ -28,6 +27,7 @@ public:
     void dxfInFields(DxfInFiler& in) override;
 
 protected:
+    std::vector<std::unique_ptr<AcDbEntity>> graphics() const override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
 
 private:

@@ -21,10 +21,13 @@ public:
     void setDimlfac(double factor) { setDimVar(DimVar::dimlfac, factor); }
     void setDimscale(double scale) { setDimVar(DimVar::dimscale, scale); }
 
-    void draw(GraphicsSink& sink) const final;  // the pieces that explode() gives
+    void draw(GraphicsSink& sink) const final;
+    std::vector<std::unique_ptr<AcDbEntity>> explode() const final;
     void translateIds(const AcDbIdMapping& mapping) override;
 
 protected:
+    virtual std::vector<std::unique_ptr<AcDbEntity>> graphics() const = 0;
+
     AcDbObjectId textStyle() const;
     void dxfOutStyle(DxfOutFiler& out) const;
     void dxfInStyle(DxfInFiler& in);

@@ -1,0 +1,55 @@
+#include "host/drawing/entities/diametric_dimension.h"
+
+#include "host/drawing/annotation/dimension_sketch.h"
+
+AcDbDiametricDimension::AcDbDiametricDimension(const AcGePoint3d& chordPoint,
+                                               const AcGePoint3d& farChordPoint,
+                                               double leaderLength)
+    : m_chordPoint(chordPoint), m_farChordPoint(farChordPoint), m_leaderLength(leaderLength) {}
+
+double AcDbDiametricDimension::measure() const {
+    return m_chordPoint.distanceTo(m_farChordPoint);
+}
+
+void AcDbDiametricDimension::sketch(host::DimensionSketch& sketch) const {
+    const AcGePoint3d centre = Midpoint(m_chordPoint, m_farChordPoint);
+    const AcGeVector3d outwards = (m_chordPoint - centre).normal();
+    const AcGeVector3d level =
+        outwards.dotProduct(axes().xAxis()) < 0 ? -axes().xAxis() : axes().xAxis();
+    const AcGePoint3d knee =
+        m_chordPoint + outwards * std::max(m_leaderLength, 2 * sketch.arrowSize());
+    sketch.placeText(knee + level * (sketch.arrowSize() + sketch.textReach(level)));
+
+    if (const auto& chosen = sketch.chosenTextPosition()) {
+        const AcGeVector3d toText = *chosen - m_chordPoint;
+        sketch.line(m_chordPoint, *chosen);
+        sketch.arrow(m_chordPoint, toText.isZeroLength() ? -outwards : -toText.normal());
+    } else {
+        sketch.line(m_chordPoint, knee);
+        sketch.line(knee, sketch.textPosition());
+        sketch.arrow(m_chordPoint, -outwards);
+    }
+    // A centre mark would only blot a small circle.
+    const double mark = sketch.size(DimVar::dimcen);
+    if (measure() < 3 * mark) return;
+    for (const AcGeVector3d& axis : {axes().xAxis(), axes().yAxis()})
+        sketch.line(centre - axis * mark, centre + axis * mark);
+}
+
+std::vector<AcGePoint3d*> AcDbDiametricDimension::definingPoints() {
+    return {&m_chordPoint, &m_farChordPoint};
+}
+
+void AcDbDiametricDimension::dxfOutFields(DxfOutFiler& out) const {
+    dxfOutDimension(out);
+    out.subclass("AcDbDiametricDimension");
+    out.point(15, m_chordPoint);
+    out.real(40, m_leaderLength);
+}
+
+void AcDbDiametricDimension::dxfInFields(DxfInFiler& in) {
+    dxfInDimension(in);
+    m_farChordPoint = in.point(10);
+    m_chordPoint = in.point(15);
+    m_leaderLength = in.real(40);
+}

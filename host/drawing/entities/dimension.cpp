@@ -1,0 +1,153 @@
+#include "host/drawing/entities/dimension.h"
+
+#include "host/drawing/annotation/dimension_sketch.h"
+#include "host/drawing/annotation/group_cursor.h"
+#include "host/drawing/annotation/mtext_lines.h"
+#include "host/drawing/entities/angular_dimension.h"
+#include "host/drawing/entities/diametric_dimension.h"
+#include "host/drawing/entities/flat_transform.h"
+#include "host/drawing/entities/ordinate_dimension.h"
+#include "host/drawing/entities/rotated_dimension.h"
+#include "support/number_text.h"
+
+namespace {
+
+const DxfEntityType kType("DIMENSION", AcDbDimension::Make);
+
+constexpr int kKindMask = 15;
+constexpr int kOwnBlockFlag = 32;
+constexpr int kChosenTextPositionFlag = 128;
+constexpr int kMostDecimals = 8;
+const QString kMeasurementMark = QStringLiteral("<>");
+
+QString NumberText(double value, int decimals, bool leadingZero, bool trailingZeros,
+                   int separator) {
+    QString text = support::FixedText(value, std::clamp(decimals, 0, kMostDecimals));
+    if (!trailingZeros && text.contains(u'.')) {
+        while (text.endsWith(u'0')) text.chop(1);
+        if (text.endsWith(u'.')) text.chop(1);
+    }
+    if (!leadingZero && text.startsWith(u"0.")) text.remove(0, 1);
+    return separator == ',' ? text.replace(u'.', u',') : text;
+}
+
+QString LengthText(double length, const DimVariables& variables) {
+    constexpr int kNoLeadingZero = 4;
+    constexpr int kNoTrailingZeros = 8;
+    if (const double step = variables.real(DimVar::dimrnd); step > 0)
+        length = std::round(length / step) * step;
+    const int zeros = variables.integer(DimVar::dimzin);
+    const QString number =
+        NumberText(length, variables.integer(DimVar::dimdec), !(zeros & kNoLeadingZero),
+                   !(zeros & kNoTrailingZeros), variables.integer(DimVar::dimdsep));
+    QString around = variables.text(DimVar::dimpost);
+    return around.contains(kMeasurementMark) ? around.replace(kMeasurementMark, number)
+                                             : number + around;
+}
+
+QString AngleText(double radians, const DimVariables& variables) {
+    constexpr int kNoLeadingZero = 1;
+    constexpr int kNoTrailingZeros = 2;
+    const int decimals = variables.integer(DimVar::dimadec);
+    const int zeros = variables.integer(DimVar::dimazin);
+    return NumberText(Degrees(radians), decimals < 0 ? variables.integer(DimVar::dimdec) : decimals,
+                      !(zeros & kNoLeadingZero), !(zeros & kNoTrailingZeros),
+                      variables.integer(DimVar::dimdsep)) +
+           QStringLiteral("%%d");
+}
+
+}  // namespace
+
+std::unique_ptr<AcDbEntity> AcDbDimension::Make(std::span<const DxfGroup> groups) {
+    host::GroupCursor cursor(groups);
+    cursor.seek(70);
+    switch (static_cast<Kind>(cursor.integer(70) & kKindMask)) {
+        case Kind::Rotated: return std::make_unique<AcDbRotatedDimension>();
+        case Kind::Angular: return std::make_unique<AcDb2LineAngularDimension>();
+        case Kind::Diametric: return std::make_unique<AcDbDiametricDimension>();
+        case Kind::Ordinate: return std::make_unique<AcDbOrdinateDimension>();
+    }
+    return nullptr;
+}
+
+double AcDbDimension::measurement() const {
+    return kind() == Kind::Angular ? measure() : measure() * std::abs(dimlfac());
+}
+
+QString AcDbDimension::contents() const {
+    QString value = (kind() == Kind::Angular ? AngleText : LengthText)(measurement(), variables());
+    if (kind() == Kind::Diametric) value.prepend(QStringLiteral("%%c"));
+    return m_text.isEmpty() ? value : QString(m_text).replace(kMeasurementMark, value);
+}
+
+QString AcDbDimension::shownText() const {
+    return host::MTextLines(contents(), 1, 0).join(u'\n');
+}
+
+host::DimensionSketch AcDbDimension::sketched() const {
+    host::DimensionSketch board(variables(), m_axes);
+    board.setText(contents(), textStyle(), m_textPosition);
+    sketch(board);
+    return board;
+}
+
+AcGePoint3d AcDbDimension::textPosition() const {
+    return sketched().textPosition();
+}
+
+std::vector<std::unique_ptr<AcDbEntity>> AcDbDimension::graphics() const {
+    return sketched().take();
+}
+
+std::optional<AcGePlane> AcDbDimension::getPlane() const {
+    return AcGePlane(anchor(), m_axes.xAxis(), m_axes.yAxis());
+}
+
+// A mirror image keeps facing the reader, with its text from left to right.
+Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& matrix) {
+    const host::FlatTransform flat(matrix, m_axes.normal());
+    if (!flat.keepsArcs) return Acad::eCannotScaleNonUniformly;
+    AcGeVector3d level = matrix * m_axes.xAxis();
+    if (flat.mirrors && level.dotProduct(m_axes.xAxis()) < 0) level = -level;
+    m_axes = AcGePlane({}, level, flat.normal.crossProduct(level));
+    for (AcGePoint3d* point : definingPoints()) point->transformBy(matrix);
+    if (m_textPosition) m_textPosition->transformBy(matrix);
+    return Acad::eOk;
+}
+
+double AcDbDimension::levelAngle() const {
+    return m_axes.xAxis().angleOnPlane(AcGePlane({}, m_axes.normal()));
+}
+
+void AcDbDimension::dxfOutDimension(DxfOutFiler& out, int flags) const {
+    host::DimensionSketch board = sketched();
+    auto pieces = board.take();
+    for (const auto& piece : pieces) piece->setColorIndex(kColorByBlock);
+    if (m_textPosition) flags |= kChosenTextPositionFlag;
+    if (!out.isRelease12()) flags |= kOwnBlockFlag;
+
+    out.subclass("AcDbDimension");
+    out.text(2, out.anonymousBlock('D', std::move(pieces)));
+    out.point(10, anchor());
+    out.point(11, AcGeMatrix3d::worldToPlane(m_axes.normal()) * board.textPosition());
+    out.integer(70, static_cast<int>(kind()) | flags);
+    if (!out.isRelease12()) {
+        out.integer(71, AcDbMText::kMiddleCenter);
+        out.real(42, measurement());
+    }
+    if (!m_text.isEmpty()) out.text(1, m_text);
+    if (levelAngle() != 0) out.real(51, Degrees(NormalizedAngle(-levelAngle())));
+    out.normal(m_axes.normal());
+    dxfOutStyle(out);
+}
+
+void AcDbDimension::dxfInDimension(DxfInFiler& in) {
+    const AcGeVector3d normal = in.normal();
+    m_axes = AcGePlane({}, normal).rotateBy(-Radians(std::fmod(in.real(51), 360)), normal, {});
+    m_text = in.text(1);
+    const AcGePoint3d textPosition = AcGeMatrix3d::planeToWorld(normal) * in.point(11);
+    if (in.integer(70) & kChosenTextPositionFlag) m_textPosition = textPosition;
+    dxfInStyle(in);
+    // These are made afresh for every file.
+    for (const int code : {2, 12, 22, 32, 42, 71, 280}) in.all(code);
+}

@@ -1,0 +1,271 @@
+#include "host/drawing/entities/hatch.h"
+
+#include "host/drawing/edge_loops.h"
+#include "host/drawing/entities/flat_transform.h"
+#include "host/drawing/entities/line.h"
+#include "host/drawing/id_mapping.h"
+#include "host/drawing/open.h"
+
+namespace {
+
+const DxfEntityType kType("HATCH", DxfEntityType::Make<AcDbHatch>);
+
+// A panel must not hide the frame behind it.
+constexpr double kSolidOpacity = 0.55;
+constexpr double kPatternOpacity = 0.18;
+constexpr int kExternalLoopFlag = 1;
+constexpr int kFirstGradientCode = 450;
+
+AcGePlane ObjectPlane(const AcGePoint3d& point, const AcGeVector3d& normal) {
+    return {AsPoint(normal * normal.dotProduct(point.asVector())), normal};
+}
+
+// A boundary that is a little warped is still hatched.
+std::optional<host::FlatLoops> LoopOf(const AcDbObjectIdArray& curves) {
+    std::vector<AcDbCurve::Edge> edges;
+    for (const AcDbObjectId id : curves) {
+        const auto curve = OpenForRead<AcDbCurve>(id);
+        if (!curve) return std::nullopt;
+        std::ranges::copy(curve->edges(), std::back_inserter(edges));
+    }
+    auto flat = host::JoinIntoLoops(edges, std::numeric_limits<double>::max());
+    return flat && flat->loops.size() == 1 ? flat : std::nullopt;
+}
+
+// `matrix` carries the old plane's coordinates into the new one's.
+BulgeLoop Carried(BulgeLoop vertices, const AcGeMatrix3d& matrix) {
+    const bool mirrors = matrix.xAxis().crossProduct(matrix.yAxis()).z < 0;
+    for (BulgeVertex& vertex : vertices) {
+        const AcGePoint3d point = matrix * AcGePoint3d(vertex.point.x, vertex.point.y, 0);
+        vertex = {{point.x, point.y}, mirrors ? -vertex.bulge : vertex.bulge};
+    }
+    return vertices;
+}
+
+void Reshape(host::HatchLoop& loop, BulgeLoop vertices) {
+    if (vertices != loop.vertices) loop.edgesAsRead.clear();
+    loop.vertices = std::move(vertices);
+}
+
+bool HasCurve(const host::HatchLoop& loop, AcDbObjectId curve) {
+    return std::ranges::find(loop.curves, curve) != loop.curves.end();
+}
+
+AcDbExtents FlatBox(const host::HatchLoop& loop) {
+    return AcDbExtents(SampleOutline({}, loop.vertices, true));
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbHatch::setPattern(const QString& name) {
+    std::optional<host::HatchPattern> pattern = host::HatchPattern::Predefined(name);
+    if (!pattern) return Acad::eKeyNotFound;
+    pattern->transformBy(AcGeMatrix3d::planeToWorld(m_pattern.plane) *
+                         AcGeMatrix3d::scaling(m_pattern.scale));
+    pattern->scale = m_pattern.scale;
+    const auto change = modify();
+    m_pattern = std::move(*pattern);
+    m_gradient.clear();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::setPatternScale(double scale) {
+    if (!std::isnormal(scale) || scale < 0) return Acad::eInvalidInput;
+    const auto change = modify();
+    m_pattern.transformBy(
+        AcGeMatrix3d::scaling(scale / m_pattern.scale, m_pattern.plane.pointOnPlane()));
+    m_pattern.scale = scale;
+    return Acad::eOk;
+}
+
+void AcDbHatch::setAssociative(bool associative) {
+    const auto change = modify();
+    m_associative = associative;
+    if (!associative) dropAssociation();
+}
+
+void AcDbHatch::dropAssociation() {
+    m_associative = false;
+    for (host::HatchLoop& loop : m_loops) loop.curves.clear();
+}
+
+Acad::ErrorStatus AcDbHatch::appendLoop(const AcDbObjectIdArray& curves) {
+    if (!LoopOf(curves)) return Acad::eInvalidInput;
+    const auto change = modify();
+    m_loops.push_back({.curves = curves, .flags = m_loops.empty() ? kExternalLoopFlag : 0});
+    evaluateHatch();
+    if (m_loops.size() == 1) m_pattern = m_pattern.laidOn(m_plane);
+    if (!m_associative) dropAssociation();
+    return Acad::eOk;
+}
+
+AcDbObjectIdArray AcDbHatch::getAssocObjIds() const {
+    AcDbObjectIdArray ids;
+    for (const host::HatchLoop& loop : m_loops)
+        ids.insert(ids.end(), loop.curves.begin(), loop.curves.end());
+    return ids;
+}
+
+// A loop whose curves no longer close keeps the shape it had.
+Acad::ErrorStatus AcDbHatch::evaluateHatch() {
+    const auto change = modify();
+    Acad::ErrorStatus status = Acad::eOk;
+    for (host::HatchLoop& loop : m_loops) {
+        if (loop.curves.empty()) continue;
+        const std::optional<host::FlatLoops> flat = LoopOf(loop.curves);
+        if (!flat) {
+            status = Acad::eInvalidInput;
+            continue;
+        }
+        if (&loop == &m_loops.front())
+            moveToPlane(ObjectPlane(flat->plane.pointOnPlane(), flat->plane.normal()), {});
+        Reshape(loop, Carried(flat->loops.front(), AcGeMatrix3d::worldToPlane(m_plane) *
+                                                       AcGeMatrix3d::planeToWorld(flat->plane)));
+    }
+    return status;
+}
+
+void AcDbHatch::moveToPlane(const AcGePlane& plane, const AcGeMatrix3d& matrix) {
+    const AcGeMatrix3d carry =
+        AcGeMatrix3d::worldToPlane(plane) * matrix * AcGeMatrix3d::planeToWorld(m_plane);
+    for (host::HatchLoop& loop : m_loops) Reshape(loop, Carried(loop.vertices, carry));
+    m_plane = plane;
+}
+
+bool AcDbHatch::followsItsCurves() const {
+    const auto tellsThis = [this](AcDbObjectId id) {
+        const auto curve = OpenForRead(id);
+        return curve && std::ranges::count(curve->reactors(), objectId()) > 0;
+    };
+    return m_associative && std::ranges::all_of(m_loops, [&](const host::HatchLoop& loop) {
+               return std::ranges::all_of(loop.curves, tellsThis) && LoopOf(loop.curves);
+           });
+}
+
+// Its curves may be moved before it or after it, so it takes its shape from them either way.
+Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& matrix) {
+    const host::FlatTransform flat(matrix, m_plane.normal());
+    if (flat.collapses) return Acad::eDegenerateGeometry;
+    m_pattern.transformBy(matrix);
+    if (followsItsCurves()) return evaluateHatch();
+    dropAssociation();
+    if (!flat.keepsArcs) {
+        for (host::HatchLoop& loop : m_loops) {
+            BulgeLoop straight;
+            for (const AcGePoint3d& p : SampleOutline({}, loop.vertices, true))
+                straight.push_back({{p.x, p.y}});
+            Reshape(loop, std::move(straight));
+        }
+    }
+    moveToPlane(ObjectPlane(matrix * m_plane.pointOnPlane(), flat.normal), matrix);
+    return Acad::eOk;
+}
+
+void AcDbHatch::sourceChanged(const AcDbObject& source) {
+    if (std::ranges::count(getAssocObjIds(), source.objectId()) == 0) return;
+    if (source.isErased()) {
+        dropLoopOf(source.objectId());
+    } else {
+        evaluateHatch();
+    }
+}
+
+void AcDbHatch::dropLoopOf(AcDbObjectId erasedCurve) {
+    const auto loop = std::ranges::find_if(
+        m_loops, [&](const auto& each) { return HasCurve(each, erasedCurve); });
+    const AcDbExtents box = FlatBox(*loop);
+    const bool isOutline = std::ranges::all_of(m_loops, [&](const host::HatchLoop& other) {
+        return box.overlaps(FlatBox(other)) &&
+               FlatBox(other).size().length() <= box.size().length();
+    });
+    if (loop->curves.size() == 1 && isOutline) {
+        erase();
+        return;
+    }
+    const auto change = modify();
+    if (loop->curves.size() == 1) {
+        m_loops.erase(loop);
+    } else {
+        dropAssociation();
+    }
+}
+
+// A copy belongs to the copy of its outline, with the holes that were copied too.
+void AcDbHatch::translateIds(const AcDbIdMapping& mapping) {
+    AcDbEntity::translateIds(mapping);
+    for (host::HatchLoop& loop : m_loops)
+        for (AcDbObjectId& curve : loop.curves) curve = mapping.cloneOf(curve);
+    const auto leftBehind = [](const host::HatchLoop& loop) {
+        return HasCurve(loop, AcDbObjectId::kNull);
+    };
+    if (!m_loops.empty() && leftBehind(m_loops.front())) dropAssociation();
+    std::erase_if(m_loops, leftBehind);
+}
+
+std::vector<AcGePoint3dArray> AcDbHatch::outlines() const {
+    std::vector<AcGePoint3dArray> outlines;
+    for (const host::HatchLoop& loop : m_loops)
+        outlines.push_back(SampleOutline(m_plane, loop.vertices, true));
+    std::erase_if(outlines, [](const AcGePoint3dArray& outline) { return outline.size() < 3; });
+    return outlines;
+}
+
+AcGePoint3dArray AcDbHatch::strokes(std::span<const AcGePoint3dArray> outlines) const {
+    return m_pattern.laidOn(m_plane).strokes(outlines);
+}
+
+void AcDbHatch::draw(GraphicsSink& sink) const {
+    const std::vector<AcGePoint3dArray> area = outlines();
+    if (area.empty()) return;
+    sink.fill(area, m_pattern.isSolid ? kSolidOpacity : kPatternOpacity);
+    if (!m_pattern.isSolid) sink.pattern(strokes(area));
+}
+
+AcDbExtents AcDbHatch::getGeomExtents() const {
+    AcDbExtents extents;
+    for (const AcGePoint3dArray& outline : outlines()) extents.addExt(AcDbExtents(outline));
+    return extents;
+}
+
+std::vector<std::unique_ptr<AcDbEntity>> AcDbHatch::explode() const {
+    const AcGePoint3dArray ends = strokes(outlines());
+    std::vector<std::unique_ptr<AcDbEntity>> lines;
+    for (std::size_t i = 0; i < ends.size(); i += 2) {
+        lines.push_back(std::make_unique<AcDbLine>(ends[i], ends[i + 1]));
+        lines.back()->setPropertiesFrom(*this);
+    }
+    return lines;
+}
+
+void AcDbHatch::dxfOutFields(DxfOutFiler& out) const {
+    out.subclass("AcDbHatch");
+    out.point(10, AcGePoint3d(0, 0, -m_plane.signedDistanceTo(AcGePoint3d::kOrigin)));
+    out.vector(210, m_plane.normal());
+    out.text(2, m_pattern.name);
+    out.integer(70, m_pattern.isSolid);
+    out.integer(71, m_associative);
+    out.integer(91, std::ssize(m_loops));
+    for (const host::HatchLoop& loop : m_loops) loop.write(out);
+    out.integer(75, m_islandStyle);
+    m_pattern.write(out, m_plane);
+    out.integer(98, 0);
+    for (const DxfGroup& group : m_gradient) out.write(group);
+}
+
+void AcDbHatch::dxfInFields(DxfInFiler& in) {
+    const AcGeVector3d normal = in.normal();
+    m_plane = AcGePlane(AsPoint(normal * in.real(30)), normal);
+    m_pattern.name = in.text(2);
+    m_pattern.isSolid = in.integer(70) != 0;
+    m_associative = in.integer(71) != 0;
+
+    host::GroupCursor cursor(in.groups());
+    cursor.seek(91);
+    while (cursor.seek(92)) m_loops.push_back(host::HatchLoop::Read(cursor, in.database()));
+    cursor.seek(75);
+    m_islandStyle = cursor.integer(75);
+    m_pattern.read(cursor, m_plane);
+    if (cursor.seek(kFirstGradientCode))
+        m_gradient.assign(cursor.rest().begin(), cursor.rest().end());
+    if (!m_associative) dropAssociation();
+}

@@ -1,0 +1,126 @@
+#include "host/drawing/entities/mtext.h"
+
+#include "host/drawing/annotation/mtext_lines.h"
+#include "host/drawing/entities/text.h"
+#include "host/drawing/id_mapping.h"
+#include "host/drawing/text_metrics.h"
+
+namespace {
+
+const DxfEntityType kType("MTEXT", DxfEntityType::Make<AcDbMText>);
+
+constexpr double kSinglePitch = 5.0 / 3;  // of the text height
+constexpr qsizetype kCharactersPerGroup = 250;
+constexpr int kChunkCode = 3;
+constexpr int kEmbeddedObjectCode = 101;
+
+// A group must not end inside a character, nor inside the caret notation of one.
+qsizetype ChunkLength(QStringView text) {
+    const QChar last = text[kCharactersPerGroup - 1];
+    return kCharactersPerGroup - (last.isHighSurrogate() || last == u'^' ? 1 : 0);
+}
+
+}  // namespace
+
+QString AcDbMText::Escaped(QString text) {
+    for (const QChar special : {u'\\', u'{', u'}'}) text.replace(special, QString(u'\\') + special);
+    return text;
+}
+
+QStringList AcDbMText::lines() const {
+    return host::MTextLines(m_contents, m_height, m_width);
+}
+
+void AcDbMText::setLocation(const AcGePoint3d& location) {
+    setPlane({location, m_plane.xAxis(), m_plane.yAxis()});
+}
+
+double AcDbMText::linePitch() const {
+    return m_height * kSinglePitch * m_lineSpacing;
+}
+
+double AcDbMText::actualWidth() const {
+    double widest = 0;
+    for (const QString& line : lines()) widest = std::max(widest, host::TextWidth(line, m_height));
+    return widest;
+}
+
+double AcDbMText::actualHeight() const {
+    return m_height + linePitch() * static_cast<double>(lines().size() - 1);
+}
+
+std::vector<std::unique_ptr<AcDbEntity>> AcDbMText::explode() const {
+    const int row = (m_attachment - kTopLeft) / 3;
+    const int column = (m_attachment - kTopLeft) % 3;
+    const double rotation = direction().angleOnPlane(AcGePlane({}, m_plane.normal()));
+    double baseline = actualHeight() * row / 2 - m_height + linePitch();
+    std::vector<std::unique_ptr<AcDbEntity>> texts;
+    for (const QString& line : lines()) {
+        baseline -= linePitch();
+        if (line.trimmed().isEmpty()) continue;
+        auto text = std::make_unique<AcDbText>(m_plane.evalPoint({0, baseline}), line, m_style,
+                                               m_height, rotation);
+        text->setNormal(m_plane.normal());
+        text->setHorizontalMode(static_cast<AcDb::TextHorzMode>(column));
+        text->setPropertiesFrom(*this);
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+void AcDbMText::draw(GraphicsSink& sink) const {
+    for (const auto& text : explode()) text->draw(sink);
+}
+
+void AcDbMText::translateIds(const AcDbIdMapping& mapping) {
+    AcDbEntity::translateIds(mapping);
+    m_style = mapping.translate(m_style);
+}
+
+Acad::ErrorStatus AcDbMText::subTransformBy(const AcGeMatrix3d& matrix) {
+    const AcGeVector3d along = matrix * m_plane.xAxis();
+    const double areaScale = along.crossProduct(matrix * m_plane.yAxis()).length();
+    if (!std::isnormal(areaScale)) return Acad::eDegenerateGeometry;
+    m_plane.transformBy(matrix);
+    m_width *= along.length();
+    m_height *= areaScale / along.length();
+    return Acad::eOk;
+}
+
+void AcDbMText::dxfOutFields(DxfOutFiler& out) const {
+    out.subclass("AcDbMText");
+    out.point(10, location());
+    out.real(40, m_height);
+    out.real(41, m_width);
+    out.integer(71, m_attachment);
+    out.integer(72, 1);  // from left to right
+    QString rest = QString(m_contents).replace(u'\n', QStringLiteral("\\P"));
+    while (rest.size() > kCharactersPerGroup) {
+        const qsizetype length = ChunkLength(rest);
+        out.text(kChunkCode, rest.first(length));
+        rest.remove(0, length);
+    }
+    out.text(1, rest);
+    out.textStyle(7, m_style);
+    out.normal(m_plane.normal());
+    out.vector(11, direction());
+    if (m_lineSpacing != 1) out.real(44, m_lineSpacing);
+}
+
+void AcDbMText::dxfInFields(DxfInFiler& in) {
+    const AcGeVector3d normal = in.normal();
+    const AcGeVector3d turned =
+        normal.perpVector().rotateBy(Radians(std::fmod(in.real(50), 360)), normal);
+    const AcGeVector3d along = in.vector(11, turned);
+    m_plane = AcGePlane(in.point(10), along, normal.crossProduct(along));
+    m_height = in.real(40, 1);
+    m_width = in.real(41);
+    m_lineSpacing = in.real(44) > 0 ? in.real(44) : 1;
+    m_attachment =
+        static_cast<AttachmentPoint>(std::clamp<int>(in.integer(71), kTopLeft, kBottomRight));
+    m_style = in.textStyle(7);
+    in.integer(72);
+    for (const DxfGroup& chunk : in.all(kChunkCode)) m_contents += chunk.text();
+    m_contents += in.text(1);
+    if (in.has(kEmbeddedObjectCode)) in.groups();  // the release that we write has no place for it
+}
