@@ -22,6 +22,7 @@ public:
     // For the end of a command. A panel that was moved after its mount block has taken the block's
     // new point along and so moved it twice: this puts it right.
     void SettleMountPoints();
+    void ForgetMountPoints() { m_movedMountBlocks.clear(); }
 
 private:
     AcDbDatabase& m_database;

@@ -17,4 +17,7 @@ struct CDocData {
 // `DocVars.docData()` is the current document's.
 extern AsdkDataManager<CDocData> DocVars;
 
+// Null when no document is open.
+AcDbTransactionManager* CurrentTransactionManager();
+
 }  // namespace kelvaro

@@ -31,7 +31,8 @@ private:
     enum class OutsideLinks { Drop, Keep };
 
     static void RepairCopy(AcDbObjectId copy, const Clone& clone, OutsideLinks outsideLinks);
-    void RepairCopies(OutsideLinks outsideLinks);
+    void Finish(OutsideLinks outsideLinks);
+    void Abandon();
 
     std::vector<Clone> m_clones;
 };

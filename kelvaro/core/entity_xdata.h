@@ -72,6 +72,7 @@ public:
         AcDbHandle target;
     };
     std::vector<Link> Links() const;  // in stored order
+    QStringList KeysLinkingTo(AcDbObjectId target) const;
     // The first key that links to the target, or the empty text.
     QString KeyLinkingTo(AcDbObjectId target) const;
 
@@ -104,6 +105,7 @@ private:
     std::vector<int> LooseIndices(const QString& base) const;
     QStringList SiblingsOf(const QString& key) const;
     ResBufItem ValueToSet(const QString& key, short code);
+    void Forget(const QString& key);
     bool Write(const ResBuf& chain) const;
 
     AcDbObjectId m_id;

@@ -17,6 +17,8 @@
 
 namespace kelvaro {
 
+class EntityXData;
+
 inline constexpr int kStartTapIndex = -1;
 inline constexpr int kEndTapIndex = -2;
 
@@ -89,11 +91,13 @@ struct ExtrusionRecord {
 
 // Whatever the entity lacks stays zero or empty. Links are followed in the entity's own database.
 ExtrusionRecord LoadExtrusionRecord(AcDbObjectId entity, bool withOperations = true);
+// The same from xdata that has been read already.
+ExtrusionRecord LoadExtrusionRecord(const EntityXData& xdata, bool withOperations = true);
 
 // Adds the faces and the centre.
 void ComputeExtrusionGeometry(ExtrusionRecord& record);
 
-// Both of these, with operations.
+// Loaded with operations, and with its geometry computed.
 ExtrusionRecord LoadCompleteExtrusion(AcDbObjectId entity);
 
 QStringList CollectEntries(const OperationList& entries);  // their part numbers

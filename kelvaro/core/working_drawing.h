@@ -1,18 +1,15 @@
-// The drawing that commands work on, and the ways to its objects.
+// The ways to the objects of the drawing that commands work on.
 
 #pragma once
 
 #include <QString>
 
 #include "host/drawing/database.h"
+#include "host/drawing/host_services.h"
 
 namespace kelvaro {
 
-// The current document's.
-AcDbDatabase& WorkingDatabase();
-
-// What a block holds, in its order and without what is erased.
-AcDbObjectIdArray BlockEntityIds(AcDbObjectId block);
+// In their order, without what is erased.
 AcDbObjectIdArray ModelSpaceIds();
 
 // As links are stored.

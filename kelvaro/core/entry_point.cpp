@@ -1,0 +1,76 @@
+// The module as the host sees it: starting, stopping, and the coming and going of documents.
+
+#include "host/editor/host_api.h"
+#include "kelvaro/bom/generated_bom.h"
+#include "kelvaro/catalogue/product_database.h"
+#include "kelvaro/core/doc_data.h"
+#include "kelvaro/core/editor_reactor.h"
+#include "kelvaro/core/lisp_commands.h"
+#include "kelvaro/core/menu.h"
+#include "kelvaro/core/module_values.h"
+#include "kelvaro/core/reactor_pause.h"
+#include "kelvaro/core/unit_factors.h"
+#include "kelvaro/placement/commands.h"
+#include "support/paths.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kCommandGroup = "PLMRORVANTA";
+
+plmrEditorReactor editorReactor;
+
+void AddCommand(const QString& name, void (*handler)()) {
+    acedRegCmds()->addCommand(kCommandGroup, name, name, ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET,
+                              [handler] {
+                                  const CatalogueScope scope;
+                                  handler();
+                              });
+}
+
+// No step stops the others: without its block library or its menu the module is still of use.
+void InitApplication() {
+    acedEditor()->addReactor(&editorReactor);
+    AddCommand("VLENPLACER", VLENPLACER);
+    AddCommand("PLACEWITHOPP", PLACEWITHOPP);
+    LoadModuleValues(support::FolderOfModule(&editorReactor));
+    std::ignore = acrxDynamicLinker()->loadModule(ModuleFolder + "orvanta_stowbay18.arx", true);
+    QueueMenuLoad(ModuleFolder);
+}
+
+// The module's file stays mapped, so what a later start must not find is dropped here.
+void UnloadApplication() {
+    acedEditor()->removeReactor(&editorReactor);
+    editorReactor = {};
+    acedRegCmds()->removeGroup(kCommandGroup);
+    ResetCatalogue();
+    SetUnitFactors(false);
+}
+
+void LoadDocument() {
+    DefineLispFunctions();
+    CDocData& data = DocVars.docData();
+    data.m_pplmrDbReactor = std::make_unique<plmrDbReactor>(*curDoc()->database());
+    ReactorsSuspended = false;
+    data.m_bBomGenerated = HasGeneratedBom();
+}
+
+}  // namespace
+
+}  // namespace kelvaro
+
+AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void*) {
+    switch (message) {
+        case AcRx::kInitAppMsg: kelvaro::InitApplication(); break;
+        case AcRx::kUnloadAppMsg: kelvaro::UnloadApplication(); break;
+        case AcRx::kLoadDwgMsg: kelvaro::LoadDocument(); break;
+        case AcRx::kUnloadDwgMsg: kelvaro::UndefineLispFunctions(); break;
+        case AcRx::kInvkSubrMsg: kelvaro::InvokeLispFunction(); break;
+    }
+    return AcRx::kRetOK;
+}
+
+int acrxGetApiVersion() {
+    return kAcrxApiVersion;
+}

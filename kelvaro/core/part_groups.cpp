@@ -1,0 +1,115 @@
+#include "kelvaro/core/part_groups.h"
+
+#include <algorithm>
+#include <bit>
+#include <tuple>
+
+#include "kelvaro/catalogue/product_lookups.h"
+#include "kelvaro/core/entity_xdata.h"
+#include "kelvaro/core/extrusion_identity.h"
+#include "kelvaro/core/panel_identity.h"
+#include "kelvaro/core/working_drawing.h"
+
+namespace kelvaro {
+
+namespace {
+
+// Bars can only be the same when these are.
+auto BucketKey(const ExtrusionRecord& bar) {
+    return std::tuple(
+        bar.PartNumber.toUpper(), std::bit_cast<std::uint64_t>(bar.Length),
+        bar.StartFasteners.size(), bar.StartTaps.size(), bar.EndFasteners.size(),
+        bar.EndTaps.size(),
+        bar.TopOps.size() + bar.BottomOps.size() + bar.LeftOps.size() + bar.RightOps.size());
+}
+
+// A bar joins a group when it is like any member, but duplicates need not be asked twice.
+struct Candidate {
+    std::size_t group = 0;
+    std::vector<Machining> distinctMembers;
+};
+
+// The bucket's first group that takes the bar, or else `newGroup`.
+std::size_t JoinGroup(std::vector<Candidate>& bucket, Machining bar, std::size_t newGroup) {
+    const auto isSame = [&](const Machining& member) { return bar.IsSameAs(member); };
+    const auto isDuplicate = [&](const Machining& member) { return bar.IsDuplicateOf(member); };
+    for (auto& [group, members] : bucket) {
+        if (std::ranges::none_of(members, isSame)) continue;
+        if (std::ranges::none_of(members, isDuplicate)) members.push_back(std::move(bar));
+        return group;
+    }
+    bucket.push_back({newGroup, {std::move(bar)}});
+    return newGroup;
+}
+
+bool IsSamePanel(const PanelRecord& first, const PanelRecord& panel) {
+    return panel.PartNumber == first.PartNumber && panel.Thickness == first.Thickness &&
+           panel.OperationPartCounts.size() == first.OperationPartCounts.size() &&
+           SameCountMaps(first.OperationPartCounts, panel.OperationPartCounts) &&
+           SameArea(first.Id, panel.Id) && IsSamePart(first.Id, panel.Id);
+}
+
+}  // namespace
+
+std::vector<ExtrusionRecord> CollectModelExtrusions() {
+    return CollectExtrusions(ModelSpaceIds());
+}
+
+std::vector<ExtrusionRecord> CollectExtrusions(const AcDbObjectIdArray& ids) {
+    std::vector<ExtrusionRecord> records;
+    for (const AcDbObjectId id : ids) {
+        const EntityXData xdata(id);
+        if (!IsExtrusion(xdata)) continue;
+        ComputeExtrusionGeometry(records.emplace_back(LoadExtrusionRecord(xdata)));
+    }
+    return records;
+}
+
+std::vector<PanelRecord> CollectModelPanels() {
+    std::vector<PanelRecord> records;
+    for (const AcDbObjectId id : ModelSpaceIds()) {
+        // Most entities are no panels, and this tells so without copying their xdata.
+        if (!OpenForRead(id)->hasXData(key::kExtThickness.text)) continue;
+        if (PanelRecord record(id); record.Valid) records.push_back(std::move(record));
+    }
+    return records;
+}
+
+bool ExtrusionGroupLess(const std::vector<ExtrusionRecord>& a,
+                        const std::vector<ExtrusionRecord>& b) {
+    const ExtrusionRecord& first = a.front();
+    const ExtrusionRecord& second = b.front();
+    if (first.BomSortGroup != second.BomSortGroup) return first.BomSortGroup < second.BomSortGroup;
+    return first.Length > second.Length;
+}
+
+ExtrusionGroups GroupIdenticalExtrusions(std::vector<ExtrusionRecord> extrusions) {
+    std::vector<std::vector<ExtrusionRecord>> groups;
+    std::map<decltype(BucketKey({})), std::vector<Candidate>> buckets;
+    for (ExtrusionRecord& bar : extrusions) {
+        const std::size_t group = JoinGroup(buckets[BucketKey(bar)], Machining(bar), groups.size());
+        if (group == groups.size()) groups.emplace_back();
+        bar.BomSortGroup = GetProductBOMsortGroup(bar.PartNumber);
+        groups[group].push_back(std::move(bar));
+    }
+    std::ranges::stable_sort(groups, ExtrusionGroupLess);
+
+    ExtrusionGroups numbered;
+    for (auto& group : groups) numbered.emplace(numbered.size() + 1, std::move(group));
+    return numbered;
+}
+
+PanelGroups GroupIdenticalPanels(std::vector<PanelRecord> panels) {
+    PanelGroups groups;
+    for (PanelRecord& panel : panels) {
+        const auto found = std::ranges::find_if(groups, [&](const auto& group) {
+            const PanelRecord& first = group.second.front();
+            return panel.HoleIds.empty() && first.HoleIds.empty() && IsSamePanel(first, panel);
+        });
+        const int number = found == groups.end() ? static_cast<int>(groups.size()) : found->first;
+        groups[number].push_back(std::move(panel));
+    }
+    return groups;
+}
+
+}  // namespace kelvaro

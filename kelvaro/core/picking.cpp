@@ -1,0 +1,30 @@
+#include "kelvaro/core/picking.h"
+
+#include "host/editor/object_snap.h"
+#include "host/editor/selection.h"
+#include "host/editor/ucs.h"
+#include "kelvaro/core/entity_xdata.h"
+#include "support/message_box.h"
+
+namespace kelvaro {
+
+AcEdResult<Pick> PickEntity(const QString& prompt) {
+    const auto picked = acedEntSel(prompt);
+    if (!picked) return {picked.status};
+    const AcGePoint3d snapped = acedOsnap(picked->point, "near");
+    return {RTNORM, {picked->id, acedTrans(snapped, AcEdCoords::Ucs, AcEdCoords::World)}};
+}
+
+std::optional<Pick> PickExtrusion(const QString& prompt) {
+    const auto pick = PickEntity(prompt);
+    if (!pick) return std::nullopt;
+    if (IsExtrusion(EntityXData(pick->id))) return *pick;
+    ShowSelectionError("Selected Object is not a valid extrusion");
+    return std::nullopt;
+}
+
+void ShowSelectionError(const QString& text) {
+    support::ShowError(text, "Selection Error");
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,7 @@
+#include "kelvaro/core/reactor_pause.h"
+
+namespace kelvaro {
+
+bool ReactorsSuspended = false;
+
+}  // namespace kelvaro

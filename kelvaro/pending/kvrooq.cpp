@@ -1,0 +1,10 @@
+#include "kelvaro/bom/commands.h"
+#include "kelvaro/pending/not_available.h"
+
+namespace kelvaro {
+
+int OverrideQuantity() {
+    return NotAvailableYet("KVROOQ");
+}
+
+}  // namespace kelvaro

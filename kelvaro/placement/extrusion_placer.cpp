@@ -1,0 +1,62 @@
+// Places extrusions of the profile that was chosen in the block library. They run along the z axis
+// of the current UCS.
+
+#include "host/editor/host_api.h"
+#include "kelvaro/bom/part_drawings.h"
+#include "kelvaro/bom/program_layers.h"
+#include "kelvaro/bom/regenerate_bom.h"
+#include "kelvaro/catalogue/product_lookups.h"
+#include "kelvaro/core/block_library.h"
+#include "kelvaro/placement/block_placement.h"
+#include "kelvaro/placement/commands.h"
+#include "kelvaro/placement/extrusion_solid.h"
+#include "support/message_box.h"
+#include "support/number_text.h"
+
+namespace kelvaro {
+
+namespace {
+
+// 0 when the user gives none.
+double AskLength(const AcGePoint3d& start) {
+    // The UCS is stood upright meanwhile, so that the cursor can show a length along the bar.
+    const ScopedUcs usersUcs;
+    const AcGePoint3d origin = acedTrans(start, AcEdCoords::World, AcEdCoords::Ucs);
+    acedCommand("_UCS", "M", origin, "_UCS", "X", -90.0);
+    const auto length = acedGetDist("\nEnter Length of Extrusion: ", AcGePoint3d::kOrigin);
+    return length ? *length : 0;
+}
+
+bool CheckLength(const QString& partNumber, double length) {
+    const double maximum = GetProductMaxLen(partNumber);
+    if (maximum <= 0 || std::abs(length) <= maximum) return true;
+    support::ShowError(QString("The %1 extrusion cannot be longer than %2\nAborting.")
+                           .arg(partNumber, support::FixedText(maximum, 4)),
+                       "Length Error");
+    return false;
+}
+
+}  // namespace
+
+void VLENPLACER() {
+    CreateProgramLayers();
+    const auto part = ChosenDrawing();
+    if (!part) return;
+    const AcGeVector3d direction = acedGetCurrentUCS().zAxis();
+
+    double length = 0;  // asked for once, also when the placing repeats
+    do {
+        const auto drawing = ReadPartDrawing(part->drawing);
+        if (!drawing) return;
+        const auto placed = AskBlockPlacement(*drawing);
+        if (!placed) return;
+        if (length == 0) length = AskLength(placed->position);
+        if (length == 0 || !CheckLength(part->number, length)) return;
+        BuildExtrusionSolid(WorkingDatabase().modelSpaceId(), part->drawing,
+                            {placed->position, direction, placed->rotation, length}, "0",
+                            LoadExtrusionProfile(part->number));
+    } while (part->repeat);
+    RegenerateBomIfPresent();
+}
+
+}  // namespace kelvaro
