@@ -1,0 +1,136 @@
+#include "host/solids/solid.h"
+#include "kelvaro/core/module_values.h"
+#include "tests/core/core_session.h"
+
+namespace kelvaro {
+
+class ExtrusionPlacer : public CoreSession {
+protected:
+    static QString Choosing(const QString& path) {
+        return "(setq stowbay_filename \"" + path + "\")\n";
+    }
+
+    // The solid fills the box that its xdata describes.
+    static void ExpectRecordMatchesSolid(AcDbObjectId id) {
+        const ExtrusionRecord bar = LoadExtrusionRecord(id);
+        const AcDbExtents box(bar.Origin, bar.Origin + bar.XDir * bar.XDim + bar.YDir * bar.YDim +
+                                              bar.Normal * bar.Length);
+        EXPECT_TRUE(Fills(id, box.minPoint(), box.maxPoint()));
+        EXPECT_EQ(Keys(id, "KVRO-EXT").size(), 15);
+    }
+
+    // A 2 by 1 tube, as another program draws it.
+    QString DrawTubeElsewhere(const QString& name) {
+        const auto result = harness::RunPython(R"(
+import ezdxf, sys
+doc = ezdxf.new("R2018")
+doc.modelspace().add_lwpolyline([(0, 0), (0, 1), (2, 1), (2, 0)], close=True)
+doc.modelspace().add_circle((1, 0.5), 0.25)
+doc.saveas(sys.argv[1]))",
+                                               {Path(name)});
+        EXPECT_EQ(result.status, 0) << result.err.toStdString();
+        return Path(name);
+    }
+};
+
+TEST_F(ExtrusionPlacer, BuildsTheBarAlongTheUcsAndLeavesNothingElse) {
+    Play("UCS\n3\n0,-1.5,0\n0,0,0\n0,-1.5,1\n");
+    const AcGeMatrix3d ucs = acedGetCurrentUCS();
+    Play(Choosing(DrawingOf(kSquare)) + "VLENPLACER\n0,0\n0\n20\n");
+
+    ASSERT_EQ(Entities().size(), 1);
+    EXPECT_TRUE(Fills(acdbEntLast(), {0, -1.5, 0}, {20, 0, 1.5}));
+    const EntityXData xdata(acdbEntLast());
+    EXPECT_EQ(xdata.GetString(key::kExtPn), kSquare);
+    EXPECT_EQ(xdata.GetVector(key::kExtXDir), AcGeVector3d(0, 1, 0));
+    EXPECT_EQ(xdata.GetString(key::kTag), "");
+    EXPECT_TRUE(acedGetCurrentUCS().isEqualTo(ucs));
+    EXPECT_TRUE(LookUp(Drawing().blockTableId(), "temp").isNull());
+
+    Play("U\n");
+    EXPECT_THAT(Entities(), IsEmpty());
+}
+
+TEST_F(ExtrusionPlacer, RecordsFollowTheirSolidsThroughEditsAndFiles) {
+    Choose(kOblong);
+    Play(
+        "VLENPLACER\n1,2,3\n90\n10\nUCS\nX\n90\nVLENPLACER\n4,5,6\n0\n20\n"
+        "UCS\nY\n90\nVLENPLACER\n7,8,9\n180\n30\nUCS\nW\n");
+    EXPECT_TRUE(Fills(Entities().at(0), {-2, 2, 3}, {1, 3.5, 13}));
+    for (const char* edit : {"", "MOVE\nALL\n\n0,0,0\n1,2,3\n", "ROTATE\nALL\n\n5,5\n90\n",
+                             "MIRROR\nALL\n\n0,0\n1,1\nY\n", "ERASE\nALL\n\nU\n"}) {
+        SCOPED_TRACE(edit);
+        Play(edit + QString("SAVEAS\nbars.dxf\nCLOSE\nOPEN\nbars.dxf\n"));
+        ASSERT_EQ(Entities().size(), 3);
+        for (const AcDbObjectId id : Entities()) ExpectRecordMatchesSolid(id);
+    }
+}
+
+TEST_F(ExtrusionPlacer, RepeatsWithTheFirstLengthWhichMayBeNegative) {
+    Choose(kSquare, true);
+    Play("VLENPLACER\n0,0\n0\n-5\n10,0\n0\n!esc\n");
+    ASSERT_EQ(Entities().size(), 2);
+    EXPECT_TRUE(Fills(acdbEntLast(), {10, 0, -5}, {11.5, 1.5, 0}));
+    EXPECT_EQ(LoadExtrusionRecord(acdbEntLast()).Origin, AcGePoint3d(10, 0, -5));
+    EXPECT_EQ(LoadExtrusionRecord(acdbEntLast()).Length, 5);
+}
+
+TEST_F(ExtrusionPlacer, EveryWayOutLeavesTheDrawingAsItWas) {
+    const AcDbObjectId users = AddPart("temp", {});
+    const AcDbObjectIdArray blocks =
+        OpenForRead<AcDbBlockTable>(Drawing().blockTableId())->recordIds();
+    const QString square = DrawingOf(kSquare);
+    const QString tooLong = "[Length Error] The 15LT1515 extrusion cannot be longer than";
+    const std::vector<std::array<QString, 3>> cases{
+        {square, "!esc\n"},
+        {square, "1,1\n!esc\n"},
+        {square, "1,1\n0\n!esc\n"},
+        {square, "1,1\n0\n\n"},
+        {square, "1,1\n0\n500\n", tooLong},
+        {square, "1,1\n0\n-500\n", tooLong},
+        {Path("missing.dwg"), "", "missing " + acadErrorStatusText(Acad::eFileNotFound)},
+        {DrawTubeElsewhere("curves.dxf"), "1,1\n0\n5\n", "curves has no region"},
+    };
+    Play("VLENPLACER\n");  // with no part chosen
+    for (const auto& [drawing, answers, message] : cases) {
+        SCOPED_TRACE((drawing + answers).toStdString());
+        EXPECT_TRUE(Play(Choosing(drawing) + "VLENPLACER\n" + answers).contains(message));
+        EXPECT_THAT(Entities(), ElementsAre(users));
+        EXPECT_EQ(OpenForRead<AcDbBlockTable>(Drawing().blockTableId())->recordIds(), blocks);
+        EXPECT_TRUE(acedGetCurrentUCS().isEqualTo({}));
+    }
+}
+
+TEST_F(ExtrusionPlacer, PlacesAProfileFromAnotherProgram) {
+    const QString drawing = DrawTubeElsewhere("TUBE.dxf");
+    Play("OPEN\nTUBE.dxf\nREGION\nALL\n\nSAVE\nCLOSE\n");
+    QFile::copy(ProductDatabasePath, Path("own.db"));
+    ProductDatabasePath = Path("own.db");
+    ASSERT_EQ(harness::RunPython(R"(
+import sqlite3, sys
+with sqlite3.connect(sys.argv[1]) as db:
+    db.execute("insert into products (ID, Ext_XDIM, Ext_YDIM) values ('TUBE', 2, 1)"))
+    ", {ProductDatabasePath}).err, "
+    ");
+
+        Play(Choosing(drawing) + "VLENPLACER\n0,0\n0\n1000\n");
+    EXPECT_TRUE(Fills(acdbEntLast(), {}, {2, 1, 1000}));
+    EXPECT_NEAR(OpenForRead<AcDb3dSolid>(acdbEntLast())->getVolume(), 1000 * (2 - kPi / 16), 1e-6);
+    EXPECT_EQ(LoadExtrusionRecord(acdbEntLast()).XDim, 2);
+}
+
+TEST_F(ExtrusionPlacer, AMissingOrDamagedDatabaseIsReported) {
+    Choose(kSquare);
+    ProductDatabasePath = Path("products.db");
+    EXPECT_EQ(Play("VLENPLACER\n0,0\n0\n5\n").count("Database not found"), 1);
+    harness::WriteFile(ProductDatabasePath, QByteArray(4096, 'x'));
+    EXPECT_TRUE(Play("VLENPLACER\n0,0\n0\n5\n").contains("not a database"));
+}
+
+TEST_F(ExtrusionPlacer, EveryDocumentHasAllTheCommands) {
+    Play("NEW\nKVROCLIST\n(c:kvroclist)\n");
+    EXPECT_THAT(TheHost().CommandNames(),
+                testing::IsSupersetOf({"VLENPLACER", "PLACEWITHOPP", "KVROEID", "SHELFPLACER"}));
+}
+
+}  // namespace kelvaro

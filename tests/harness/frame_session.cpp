@@ -1,0 +1,102 @@
+#include "tests/harness/frame_session.h"
+
+#include <QDirIterator>
+
+#include "support/number_text.h"
+
+namespace harness {
+
+namespace {
+
+constexpr AcGeTol kNear{1e-6, 1e-6};
+
+void PutSymbol(const QString& name, short type, const QString& text = {}) {
+    const resbuf value{nullptr, type, {text}};
+    acedPutSym(name, &value);
+}
+
+AcGeMatrix3d BarAxes(const AcGePoint3d& start, const AcGeVector3d& axis) {
+    return AcGeMatrix3d::planeToWorld(AcGePlane(start, axis));
+}
+
+}  // namespace
+
+QString At(const AcGePoint3d& point) {
+    using support::ShortestText;
+    return ShortestText(point.x) + ',' + ShortestText(point.y) + ',' + ShortestText(point.z);
+}
+
+QString Handent(AcDbObjectId id) {
+    return "(handent \"" + id.handle().text() + "\")";
+}
+
+QString FrameSession::DrawingOf(const QString& part) {
+    QDirIterator files(AppPath("Library"), {part + ".dxf"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    return files.hasNext() ? files.next() : QString();
+}
+
+void FrameSession::Choose(const QString& part, bool repeat) {
+    PutSymbol("stowbay_name", RTSTR, part);
+    PutSymbol("stowbay_filename", RTSTR, DrawingOf(part));
+    PutSymbol("stowbay_repeat", repeat ? RTT : RTNIL);
+}
+
+AcDbObjectId FrameSession::PlaceBar(const QString& part, const AcGePoint3d& start,
+                                    const AcGeVector3d& axis, double length) {
+    return PlaceBar(part, BarAxes(start, axis), length);
+}
+
+AcDbObjectId FrameSession::PlaceBar(const QString& part, const AcGeMatrix3d& axes, double length) {
+    const ScopedUcs testsUcs;
+    acedSetCurrentUCS(axes);
+    Choose(part);
+    const AcDbObjectId before = acdbEntLast();
+    Play("VLENPLACER\n0,0,0\n0\n" + support::ShortestText(length) + "\n");
+    EXPECT_NE(acdbEntLast(), before) << Output().toStdString();
+    return acdbEntLast();
+}
+
+FrameSession::Frame FrameSession::PlaceFrame(const QString& part, double width, double height,
+                                             const AcGeMatrix3d& placement) {
+    const auto place = [&](double x, double y, const AcGeVector3d& axis, double length) {
+        return PlaceBar(part, placement * BarAxes({x, y, 0}, axis), length);
+    };
+    Frame frame;
+    frame.top = place(0, height, AcGeVector3d::kXAxis, width);
+    const double side = OpenForRead(frame.top)->xData("KVRO-EXT-XDIM")->rbnext->resval.rreal;
+    frame.bottom = place(0, -side, AcGeVector3d::kXAxis, width);
+    frame.left = place(0, -side, AcGeVector3d::kYAxis, height + 2 * side);
+    frame.right = place(width + side, -side, AcGeVector3d::kYAxis, height + 2 * side);
+    return frame;
+}
+
+AcDbObjectIdArray FrameSession::Entities(const QString& key) {
+    AcDbObjectIdArray ids = EntityIds(Drawing().modelSpaceId());
+    if (!key.isEmpty()) {
+        std::erase_if(ids, [&](AcDbObjectId id) { return !OpenForRead(id)->hasXData(key); });
+    }
+    return ids;
+}
+
+QStringList FrameSession::Keys(AcDbObjectId id, const QString& prefix) {
+    QStringList keys;
+    for (const host::XDataItem& item : OpenForRead(id)->storedXData().items()) {
+        if (item.application->name.startsWith(prefix)) keys << item.application->name;
+    }
+    keys.removeDuplicates();
+    keys.sort();
+    return keys;
+}
+
+testing::AssertionResult FrameSession::Fills(AcDbObjectId id, const AcGePoint3d& min,
+                                             const AcGePoint3d& max) {
+    const AcDbExtents box = OpenForRead<AcDbEntity>(id)->getGeomExtents();
+    if (box.minPoint().isEqualTo(min, kNear) && box.maxPoint().isEqualTo(max, kNear)) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << ("it fills " + At(box.minPoint()) + " to " + At(box.maxPoint())).toStdString();
+}
+
+}  // namespace harness
