@@ -106,14 +106,14 @@ TEST_F(ExtrusionPlacer, PlacesAProfileFromAnotherProgram) {
     Play("OPEN\nTUBE.dxf\nREGION\nALL\n\nSAVE\nCLOSE\n");
     QFile::copy(ProductDatabasePath, Path("own.db"));
     ProductDatabasePath = Path("own.db");
-    ASSERT_EQ(harness::RunPython(R"(
+    const QString addRow = R"py(
 import sqlite3, sys
 with sqlite3.connect(sys.argv[1]) as db:
-    db.execute("insert into products (ID, Ext_XDIM, Ext_YDIM) values ('TUBE', 2, 1)"))
-    ", {ProductDatabasePath}).err, "
-    ");
+    db.execute("insert into products (ID, Ext_XDIM, Ext_YDIM) values ('TUBE', 2, 1)")
+)py";
+    ASSERT_EQ(harness::RunPython(addRow, {ProductDatabasePath}).err, "");
 
-        Play(Choosing(drawing) + "VLENPLACER\n0,0\n0\n1000\n");
+    Play(Choosing(drawing) + "VLENPLACER\n0,0\n0\n1000\n");
     EXPECT_TRUE(Fills(acdbEntLast(), {}, {2, 1, 1000}));
     EXPECT_NEAR(OpenForRead<AcDb3dSolid>(acdbEntLast())->getVolume(), 1000 * (2 - kPi / 16), 1e-6);
     EXPECT_EQ(LoadExtrusionRecord(acdbEntLast()).XDim, 2);
