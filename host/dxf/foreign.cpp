@@ -40,7 +40,7 @@ void ForeignEntity::dxfOutFields(DxfOutFiler& out) const {
         const int code = m_fields[i].code;
         if (link == m_links.end() || link->group != i) {
             out.write(m_fields[i]);
-        } else if (const AcDbObjectId id = link++->id; IsReference(code)) {
+        } else if (const AcDbObjectId id = link++->id; m_fields[i].isPointer()) {
             out.id(code, id);
         } else if (const auto record = OpenForRead<AcDbSymbolTableRecord>(id)) {
             out.text(code, record->name());
@@ -53,7 +53,7 @@ void ForeignEntity::dxfInFields(DxfInFiler& in) {
     m_fields.assign(in.groups().begin(), in.groups().end());
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const DxfGroup& group = m_fields[i];
-        if (IsReference(group.code)) {
+        if (group.isPointer()) {
             m_links.push_back({i, database.getAcDbObjectId(AcDbHandle(group.text()))});
         } else if (const auto table = TableNamedBy(database, m_type, group.code); !table.isNull()) {
             m_links.push_back({i, LookUp(table, group.text())});

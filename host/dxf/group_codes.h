@@ -28,11 +28,6 @@ constexpr ValueKind KindOf(int code) {
     return ValueKind::Text;
 }
 
-// The value is the handle of another object.
-constexpr bool IsReference(int code) {
-    return Within(code, 330, 369) || Within(code, 390, 399) || Within(code, 480, 481);
-}
-
 // The first coordinate of a point in xdata.
 constexpr bool IsXDataPoint(int code) {
     return Within(code, 1010, 1013);

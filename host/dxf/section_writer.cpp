@@ -26,7 +26,7 @@ void SectionWriter::Write(const RecordHead& head, const AcDbObject& object, DxfG
 
     DxfGroups foreign = object.foreignGroups();
     std::erase_if(foreign, [&](const DxfGroup& group) {
-        return IsReference(group.code) && LiveTarget(group).isNull();
+        return group.isPointer() && LiveTarget(group).isNull();
     });
     MergeSubclasses(fields, foreign);
     MergeSubclasses(fields, defaults);
@@ -45,7 +45,7 @@ void SectionWriter::Write(std::span<const DxfGroup> groups) {
 
 void SectionWriter::ClearDeadPointers(DxfGroups& groups) const {
     for (DxfGroup& group : groups) {
-        if (IsReference(group.code) && LiveTarget(group).isNull()) group.value = QString("0");
+        if (group.isPointer() && LiveTarget(group).isNull()) group.value = QString("0");
     }
 }
 

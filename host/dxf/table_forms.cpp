@@ -104,7 +104,7 @@ void Read(AcDbDimStyleTableRecord& style, DxfInFiler& in) {
     DimVariables variables;
     for (const DxfGroup& group : in.unread()) {
         // Groups 5 to 7 name arrowheads in old releases only; pointers stay foreign.
-        if (group.code == kSubclassCode || IsReference(group.code)) continue;
+        if (group.code == kSubclassCode || group.isPointer()) continue;
         in.text(group.code);
         if (group.code != kFlagsCode && !Within(group.code, 5, 9)) variables.set(group);
     }
