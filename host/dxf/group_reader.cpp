@@ -76,7 +76,8 @@ std::int64_t GroupReader::ParseInteger(std::string_view line) const {
 }
 
 QString GroupReader::ParseText(int code, std::string_view line) {
-    if (code == kTypeCode || code == kVariableCode || code == kHandleCode || DxfGroup{code}.isPointer())
+    if (code == kTypeCode || code == kVariableCode || code == kHandleCode ||
+        DxfGroup{code}.isPointer())
         line = Trimmed(line);
     if (code == kTypeCode || code == kLayerCode || code == kSubclassCode ||
         code == kApplicationCode) {

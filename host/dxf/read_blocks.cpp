@@ -3,6 +3,7 @@
 #include "host/drawing/block.h"
 #include "host/dxf/drawing_reader.h"
 #include "host/dxf/foreign.h"
+#include "host/dxf/foreign_repairs.h"
 #include "host/dxf/group_codes.h"
 #include "host/dxf/group_reader.h"
 #include "host/dxf/release12.h"
@@ -150,6 +151,7 @@ void DrawingReader::MakeEntity(AcDbObjectId block, const Record& record,
         parts.fields = *std::move(light);
         followers = {};
     }
+    if (type == u"ELLIPSE") RepairEllipse(parts.fields, m_database);
     auto created = type == u"INSERT" && followers.empty() ? CreateShapeEntity(parts) : nullptr;
     if (!created) created = CreateEntity(type, parts.fields, true);
     MakeNamedRecords(block, record, parts);

@@ -1,10 +1,10 @@
 // Drawings that other programs made: what the host models is usable, and the rest is not lost.
 
+#include "dxf_fixture.h"
 #include "host/drawing/entities/block_reference.h"
 #include "host/drawing/entities/text.h"
 #include "host/drawing/id_mapping.h"
 #include "host/solids/region.h"
-#include "dxf_fixture.h"
 
 namespace {
 
@@ -86,9 +86,10 @@ TEST_F(Dxf, SloppyFilesAreRepaired) {
                        "9\n$DWGCODEPAGE\n3\nANSI_1251\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
                        "0\nTEXT\n5\n2A\n8\nUndefined\n6\nDots\n7\nNone\n62\n1.0\n1\n\xC6\\U+20AC\n"
                        "0\nPOINT\n5\n2A\n10\n+1e1\n0\nPOINT\n5\nFFFFFFFFFFFFFFFF\n"
+                       "0\nELLIPSE\n11\n1\n21\n0\n31\n0\n40\n2\n"
                        "0\nINSERT\n2\nMissing\n0\nENDSEC\n0\nEOF\x1A");
     const auto drawing = Reopen(*Open());
-    Audit("assert len({e.dxf.handle for e in msp}) == 4");
+    Audit("assert len({e.dxf.handle for e in msp}) == 5 and msp[3].dxf.major_axis.y == 2");
     const auto text = OpenForRead<AcDbText>(drawing->getAcDbObjectId(AcDbHandle(0x2A)));
     EXPECT_EQ(text->textString(), "Ж€");
     EXPECT_EQ(text->layer(), "Undefined");

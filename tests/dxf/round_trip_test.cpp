@@ -1,5 +1,6 @@
 // What the host writes comes back as it was, and other programs read it without repair.
 
+#include "dxf_fixture.h"
 #include "host/drawing/dictionary.h"
 #include "host/drawing/entities/arc.h"
 #include "host/drawing/entities/attribute.h"
@@ -14,7 +15,6 @@
 #include "host/dxf/drawing_cache.h"
 #include "host/dxf/drawing_info.h"
 #include "host/solids/solid.h"
-#include "dxf_fixture.h"
 
 namespace {
 
@@ -75,8 +75,9 @@ TEST_F(Dxf, EntitiesKeepHandlesAndGeometryInBothReleases) {
 
     for (const auto version : {AcDb::kDHL_1024, AcDb::kDHL_1009}) {
         const auto read = Reopen(drawing, version);
-        Audit("assert len(msp) == 9 and msp[8].attribs[0].dxf.text == 'Bench'\n"
-              "assert msp[0].dxf.layer == 'Größe'");
+        Audit(
+            "assert len(msp) == 9 and msp[8].attribs[0].dxf.text == 'Bench'\n"
+            "assert msp[0].dxf.layer == 'Größe'");
         EXPECT_GT(read->handseed(), erased.handle());
         for (const AcDbObjectId id : ids) {
             const auto twin = Twin<AcDbEntity>(*read, id);
@@ -90,14 +91,9 @@ TEST_F(Dxf, EntitiesKeepHandlesAndGeometryInBothReleases) {
 }
 
 TEST_F(Dxf, AnyTextSurvivesAsXData) {
-    const QStringList texts{"",
-                            "  blanks  ",
-                            "two\r\nlines\t^J ^ ^+",
-                            "C:\\U+0041\\",
-                            "€ Ж 漢 😀",
-                            QString(255, 'x'),
-                            QString(253, 'x') + "^+",
-                            QString("é\n😀^").repeated(2000)};
+    const QStringList texts{
+        "",         "  blanks  ",      "two\r\nlines\t^J ^ ^+",  "C:\\U+0041\\",
+        "€ Ж 漢 😀", QString(255, 'x'), QString(253, 'x') + "^+", QString("é\n😀^").repeated(2000)};
     AcDbDatabase drawing;
     const AcDbObjectId id = Add(drawing, AcDbPoint());
     for (int i = 0; i < texts.size(); ++i) SetXData(id, QString("Key%1").arg(i), 1000, {texts[i]});
@@ -125,7 +121,8 @@ TEST_F(Dxf, LayoutsSettingsAndDictionariesSurvive) {
     layouts.setCurrentLayout("BOM");
     OpenForWrite<AcDbLayout>(layouts.findLayoutNamed("BOM"))->setLimits({{0, 0}, {17, 11}});
     const AcDbObjectId viewport =
-        AppendEntity(layouts.findLayoutBlock("Parts"), std::make_unique<AcDbViewport>())->objectId();
+        AppendEntity(layouts.findLayoutBlock("Parts"), std::make_unique<AcDbViewport>())
+            ->objectId();
     drawing.setClayer(AddRecord<AcDbLayerTableRecord>(drawing, "Frame")->objectId());
     drawing.setUcs(kAskew);
     drawing.setHeaderVariable("LTSCALE", {{40, 2.5}});
@@ -136,10 +133,12 @@ TEST_F(Dxf, LayoutsSettingsAndDictionariesSurvive) {
         ->setGroups({{280, std::int64_t{7}}, {1, QString("a\nb")}});
 
     const auto read = Reopen(*Reopen(drawing));
-    Audit("assert doc.layout_names_in_taborder() == ['Model', 'Layout1', 'BOM', 'Parts']\n"
-          "assert doc.active_layout().name == 'BOM'");
+    Audit(
+        "assert doc.layout_names_in_taborder() == ['Model', 'Layout1', 'BOM', 'Parts']\n"
+        "assert doc.active_layout().name == 'BOM'");
     EXPECT_EQ(read->layoutManager()->findActiveLayout(), "BOM");
-    EXPECT_EQ(OpenForRead<AcDbLayout>(read->layoutManager()->currentLayoutId())->limits().max.x, 17);
+    EXPECT_EQ(OpenForRead<AcDbLayout>(read->layoutManager()->currentLayoutId())->limits().max.x,
+              17);
     EXPECT_EQ(Twin<AcDbViewport>(*read, viewport)->ownerId(),
               read->layoutManager()->findLayoutBlock("Parts"));
     EXPECT_EQ(read->clayer().handle(), drawing.clayer().handle());
@@ -152,6 +151,29 @@ TEST_F(Dxf, LayoutsSettingsAndDictionariesSurvive) {
     ASSERT_EQ(spare->groups().size(), 2);
     EXPECT_EQ(spare->groups()[0].integer(), 7);
     EXPECT_EQ(spare->groups()[1].text(), "a\nb");
+}
+
+TEST_F(Dxf, ViewportsKeepTheirViewInBothReleases) {
+    AcDbDatabase drawing;
+    AcDbViewport viewport;
+    viewport.setViewDirection({1, -1, 1});
+    viewport.setViewTarget({1, 2, 3});
+    viewport.setViewCenter({4, 5});
+    viewport.setViewHeight(40);
+    viewport.freezeLayersInViewport({drawing.layerZero()});
+    const AcDbObjectId id =
+        AppendEntity(drawing.layoutManager()->findLayoutBlock("Layout1"), CloneOf(viewport))
+            ->objectId();
+
+    for (const auto version : {AcDb::kDHL_1024, AcDb::kDHL_1009}) {
+        const auto read = Reopen(drawing, version);
+        Audit(
+            "heights = [v.dxf.view_height for v in doc.layout()]\n"
+            "assert 40 in heights, heights");
+        const auto twin = Twin<AcDbViewport>(*read, id);
+        EXPECT_TRUE(twin->modelToPaper().isEqualTo(viewport.modelToPaper()));
+        EXPECT_TRUE(twin->isLayerFrozenInViewport(read->layerZero()));
+    }
 }
 
 TEST_F(Dxf, SolidsShareBlocksThatDoNotPileUp) {
@@ -167,10 +189,11 @@ TEST_F(Dxf, SolidsShareBlocksThatDoNotPileUp) {
     SetXData(ids[0], "PART", 1000, {"15LT1515"});
 
     const auto read = Reopen(*Reopen(*Reopen(drawing)));
-    Audit("assert [b[0].dxftype() for b in doc.blocks if b.name[0] != '*'] == ['MESH'] * 3\n"
-          "assert len(doc.objects.query('XRECORD')) == 3\n"
-          "assert msp[0].get_xdata('PART')[0].value == '15LT1515'\n"
-          "assert abs(msp[1].dxf.zscale - 24.5) < 1e-9");
+    Audit(
+        "assert [b[0].dxftype() for b in doc.blocks if b.name[0] != '*'] == ['MESH'] * 3\n"
+        "assert len(doc.objects.query('XRECORD')) == 3\n"
+        "assert msp[0].get_xdata('PART')[0].value == '15LT1515'\n"
+        "assert abs(msp[1].dxf.zscale - 24.5) < 1e-9");
     for (const AcDbObjectId id : ids) {
         const auto written = OpenForRead<AcDbShapeEntity>(id);
         const auto twin = Twin<AcDbShapeEntity>(*read, id);

@@ -12,6 +12,7 @@ namespace {
 const DxfEntityType kType("VIEWPORT", DxfEntityType::Make<AcDbViewport>);
 
 constexpr int kPaperViewNumber = 1;
+constexpr int kClipBoundaryCode = 340;
 constexpr int kFrozenLayerCode = 331;
 constexpr int kClippedFlag = 0x10000;  // by another entity, which the host does not model
 constexpr int kOffFlag = 0x20000;
@@ -111,7 +112,7 @@ void AcDbViewport::dxfOutFields(DxfOutFiler& out) const {
     out.real(41, m_height);
     out.integer(68, m_on ? id : 0);
     out.integer(69, id);
-    if (out.isRelease12()) return;
+    if (out.isRelease12()) return writeViewAsXData(out);
     out.point(12, m_viewCenter);
     out.vector(16, m_direction);
     out.point(17, m_target);
@@ -140,9 +141,59 @@ void AcDbViewport::dxfInFields(DxfInFiler& in) {
     m_viewHeight = in.real(45, m_height);
     m_twist = Radians(std::fmod(in.real(51), 360));
     if (OpenForRead<AcDbVisualStyle>(in.id(348))) m_visualStyle = in.id(348);
-    for (const DxfGroup& group : in.groups()) {
+    for (const DxfGroup& group : in.unread()) {
         if (group.code != kFrozenLayerCode) continue;
         const AcDbObjectId layer = in.database().getAcDbObjectId(AcDbHandle(group.text()));
         if (!layer.isNull()) m_frozenLayers.push_back(layer);
     }
+    in.text(kClipBoundaryCode);  // goes with the flag, as the host does not clip
+    if (in.isRelease12()) takeViewFromXData();
+}
+
+// Release 12 keeps the view in xdata, where each value is known by its place.
+void AcDbViewport::writeViewAsXData(DxfOutFiler& out) const {
+    constexpr int kFormVersion = 16;
+    constexpr double kLensLength = 50;
+    out.text(1001, "ACAD");
+    out.text(1000, "MVIEW");
+    out.text(1002, "{");
+    out.integer(1070, kFormVersion);
+    out.point(1010, m_target);
+    out.vector(1010, m_direction);
+    for (const double value :
+         {Degrees(m_twist), m_viewHeight, m_viewCenter.x, m_viewCenter.y, kLensLength, 0.0, 0.0}) {
+        out.real(1040, value);
+    }
+    // Modes, snap and grid, which the host does not have.
+    for (const int value : {0, 100, 1, 3, 0, 0, 0, 0}) out.integer(1070, value);
+    for (const double value : {0, 0, 0, 1, 1, 1, 1}) out.real(1040, value);
+    out.integer(1070, hidesLines());
+    out.text(1002, "{");
+    for (const AcDbObjectId id : m_frozenLayers) {
+        if (const auto layer = OpenForRead<AcDbSymbolTableRecord>(id))
+            out.text(1003, layer->name());
+    }
+    out.text(1002, "}");
+    out.text(1002, "}");
+}
+
+void AcDbViewport::takeViewFromXData() {
+    AcGePoint3dArray points;
+    std::vector<double> reals;
+    for (const host::XDataItem& item : storedXData().itemsOf(u"ACAD")) {
+        if (const auto* point = std::get_if<AcGePoint3d>(&item.value)) points.push_back(*point);
+        if (const auto* real = std::get_if<double>(&item.value)) reals.push_back(*real);
+        const auto* name = item.code == 1003 ? std::get_if<QString>(&item.value) : nullptr;
+        const AcDbObjectId layer =
+            name ? LookUp(database()->layerTableId(), *name) : AcDbObjectId();
+        if (!layer.isNull()) m_frozenLayers.push_back(layer);
+    }
+    if (points.size() < 2 || reals.size() < 4) return;
+    m_target = points[0];
+    setViewDirection(points[1].asVector());
+    m_twist = Radians(std::fmod(reals[0], 360));
+    m_viewHeight = reals[1];
+    m_viewCenter = {reals[2], reals[3]};
+    const resbuf removal{nullptr, 1001, {QStringLiteral("ACAD")}};
+    setXData(&removal);
 }

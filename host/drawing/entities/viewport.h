@@ -58,6 +58,9 @@ protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
 
 private:
+    void writeViewAsXData(DxfOutFiler& out) const;
+    void takeViewFromXData();
+
     AcGePoint3d m_center;
     double m_width = 1;
     double m_height = 1;
