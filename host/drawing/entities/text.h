@@ -36,6 +36,8 @@ public:
     void setWidthFactor(double factor) { set(m_widthFactor, factor); }
     double rotation() const { return m_rotation; }
     void setRotation(double rotation) { set(m_rotation, rotation); }
+    double oblique() const { return m_oblique; }  // the slant from upright, in radians
+    void setOblique(double oblique) { set(m_oblique, oblique); }
     const AcGeVector3d& normal() const { return m_normal; }
     void setNormal(const AcGeVector3d& normal) { set(m_normal, normal.normal()); }
     AcDbObjectId textStyle() const { return m_style; }  // null: "Standard"
