@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "host/dxf/drawing_info.h"
 #include "stowbay/library/bytes.h"
 #include "support/code_page.h"
 #include "support/paths.h"
@@ -104,6 +105,10 @@ std::optional<DrawingInfo> ReadDrawingInfo(const QString& path) {
     if (version.startsWith("AC") || version.startsWith("MC")) {
         info.release = ReleaseCode(version);
         ReadDwgPreview(file, info);
+    } else if (auto dxf = host::ReadDrawingInfo(file.fileName())) {
+        info.release = ReleaseCode(dxf->release.toLatin1());
+        info.description = std::move(dxf->comments);
+        info.preview = std::move(dxf->preview);
     }
     return info;
 }

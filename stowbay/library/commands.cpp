@@ -1,0 +1,41 @@
+#include "stowbay/library/commands.h"
+
+#include <QScopeGuard>
+
+#include "host/editor/display.h"
+#include "host/editor/document.h"
+#include "stowbay/library/actions.h"
+#include "stowbay/library/settings_data.h"
+#include "stowbay/library/settings_file.h"
+#include "support/message_box.h"
+#include "support/paths.h"
+
+namespace stowbay {
+namespace {
+
+void SaveAndClear() {
+    if (const auto saved = SaveData(); !saved) support::ShowError(saved.error, "Stowbay");
+    ClearData();
+}
+
+}  // namespace
+
+void BrowseLibraries() {
+    LoadData();
+    const QScopeGuard finish(SaveAndClear);
+}
+
+void OpenPendingDrawing() {
+    QString& pending = Settings().PendingOpen;
+    if (pending.isEmpty()) return;
+    const QString path = support::ResolvePath(pending);
+    for (AcApDocument* document : acDocManager()->documents()) {
+        if (document->fileName().compare(path, Qt::CaseInsensitive) == 0)
+            return acDocManager()->activateDocument(document);
+    }
+    pending.clear();
+    if (const auto opened = acDocManager()->appContextOpenDocument(path); !opened)
+        acutPrintf('\n' + opened.error);
+}
+
+}  // namespace stowbay
