@@ -55,4 +55,16 @@ MachiningRules ParseMachiningRules(const QString& text) {
     return rules;
 }
 
+QString AssociatedOperation(const QString& part) {
+    const auto found = AssociatedMachiningTable.find(part);
+    return found == AssociatedMachiningTable.end() ? QString() : found->second;
+}
+
+QString ConditionalOperation(const QString& part, const QString& extrusion) {
+    const auto rules = ConditionalMachiningTable.find(part);
+    if (rules == ConditionalMachiningTable.end()) return {};
+    const auto rule = rules->second.find(extrusion);
+    return rule == rules->second.end() ? QString() : rule->second;
+}
+
 }  // namespace kelvaro

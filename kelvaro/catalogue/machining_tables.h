@@ -21,6 +21,11 @@ extern CatalogueMap<QString> MiterPerDrawingTable;      // "Per Drawing" for eve
 // Refreshes the three tables, and loads the notch rules if that has not been done.
 void LoadMachiningTables();
 
+// The operation part that `part` needs wherever it sits, and the one that it needs on a certain
+// extrusion. Empty when there is none.
+QString AssociatedOperation(const QString& part);
+QString ConditionalOperation(const QString& part, const QString& extrusion);
+
 // Of a text such as "1010=7042,1515=7040".
 MachiningRules ParseMachiningRules(const QString& text);
 

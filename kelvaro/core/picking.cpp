@@ -1,5 +1,6 @@
 #include "kelvaro/core/picking.h"
 
+#include "host/drawing/open.h"
 #include "host/editor/object_snap.h"
 #include "host/editor/selection.h"
 #include "host/editor/ucs.h"
@@ -21,6 +22,17 @@ std::optional<Pick> PickExtrusion(const QString& prompt) {
     if (IsExtrusion(EntityXData(pick->id))) return *pick;
     ShowSelectionError("Selected Object is not a valid extrusion");
     return std::nullopt;
+}
+
+bool CheckWritable(AcDbObjectId entity) {
+    if (OpenForWrite(entity)) return true;
+    ShowSelectionError("The selected object is on a locked layer.");
+    return false;
+}
+
+std::optional<Pick> PickExtrusionToChange(const QString& prompt) {
+    const auto pick = PickExtrusion(prompt);
+    return pick && CheckWritable(pick->id) ? pick : std::nullopt;
 }
 
 void ShowSelectionError(const QString& text) {

@@ -21,6 +21,12 @@ AcEdResult<Pick> PickEntity(const QString& prompt);
 // None after Escape, Enter or a miss; and for anything but an extrusion, which is reported.
 std::optional<Pick> PickExtrusion(const QString& prompt);
 
+// False, and the user is told why, when the entity is on a locked layer.
+bool CheckWritable(AcDbObjectId entity);
+
+// PickExtrusion for a command that is going to change it.
+std::optional<Pick> PickExtrusionToChange(const QString& prompt);
+
 // A message box with the caption "Selection Error".
 void ShowSelectionError(const QString& text);
 

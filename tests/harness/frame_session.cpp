@@ -2,6 +2,8 @@
 
 #include <QDirIterator>
 
+#include "kelvaro/core/extrusion_record.h"
+#include "kelvaro/core/panel_record.h"
 #include "support/number_text.h"
 
 namespace harness {
@@ -97,6 +99,53 @@ testing::AssertionResult FrameSession::Fills(AcDbObjectId id, const AcGePoint3d&
     }
     return testing::AssertionFailure()
            << ("it fills " + At(box.minPoint()) + " to " + At(box.maxPoint())).toStdString();
+}
+
+AcDbObjectId FrameSession::JoinWithEndFastener(AcDbObjectId tapped, AcDbObjectId drilled) {
+    Choose("15VD6101");
+    Play("PLACEENDFAST\n" + Handent(tapped) + '\n' + Handent(drilled));
+    return acdbEntLast();
+}
+
+QString FrameSession::FrameAnswers(const Frame& frame) {
+    const AcGeLineSeg3d slot = kelvaro::LoadExtrusionRecord(frame.bottom).LeftSlots.at(0);
+    return QStringList{At(slot.midPoint()),
+                       "",
+                       Handent(frame.right),
+                       Handent(frame.top),
+                       Handent(frame.left),
+                       "",
+                       ""}
+        .join('\n');
+}
+
+AcDbObjectId FrameSession::PlacePanel(const Frame& frame, const QString& option,
+                                      const QString& sheet) {
+    Choose(sheet);
+    Play("VAREAPLACER\n!click \"" + option + "\"\n!click OK\n" + FrameAnswers(frame));
+    const AcDbObjectIdArray panels = Entities("KVRO-EXT-THICKNESS");
+    return panels.empty() ? AcDbObjectId() : panels.back();
+}
+
+AcDbObjectId FrameSession::PlaceShelf(const Frame& frame, const QString& sheet) {
+    Choose(sheet);
+    Play("SHELFPLACER\n" + FrameAnswers(frame));
+    return acdbEntLast();
+}
+
+void FrameSession::CutHole(const Frame& frame, AcDbObjectId panel, double x, double y) {
+    Play(QString(R"(PHG
+        %1
+        %2
+        %3
+        !set "Offset from second reference edge" %4
+        !set "Offset from first reference edge" %5
+        !set Diameter 1
+        !click OK)")
+             .arg(Handent(frame.bottom), Handent(frame.left),
+                  Handent(kelvaro::PanelRecord(panel).HatchId))
+             .arg(x)
+             .arg(y));
 }
 
 }  // namespace harness

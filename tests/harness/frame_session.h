@@ -37,6 +37,18 @@ protected:
     Frame PlaceFrame(const QString& part, double width, double height,
                      const AcGeMatrix3d& placement = {});
 
+    // Both answer the new part. The bars are picked so that its front is the frame's +z side.
+    AcDbObjectId PlacePanel(const Frame& frame, const QString& option = "Rubber Panel Gasket",
+                            const QString& sheet = "13PN7101");
+    AcDbObjectId PlaceShelf(const Frame& frame, const QString& sheet = "13SH7303");
+    // The answers that show a panel or shelf its frame.
+    static QString FrameAnswers(const Frame& frame);
+    // A round hole of 1, measured from `bottom` and `left`.
+    void CutHole(const Frame& frame, AcDbObjectId panel, double x, double y);
+
+    // Answers the last fastener placed.
+    AcDbObjectId JoinWithEndFastener(AcDbObjectId tapped, AcDbObjectId drilled);
+
     // Those of model space that hold the xdata key; without a key, all.
     static AcDbObjectIdArray Entities(const QString& key = {});
     // The entity's xdata keys that begin with `prefix`, sorted. kelvaro::EntityXData has the

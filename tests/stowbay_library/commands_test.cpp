@@ -54,7 +54,8 @@ protected:
         Settings().WebExportFolder = Path("site");
         Settings().WebExportUrl = url;
         AddCommand("PUBLISH", [this] { RunToWeb(*m_library->GetLibrarySet(), nullptr); });
-        ASSERT_TRUE(Play("PUBLISH\n!click \"OK\"").contains("[To Web] The web file has been created"));
+        ASSERT_TRUE(
+            Play("PUBLISH\n!click \"OK\"").contains("[To Web] The web file has been created"));
         QDir(Path("sets/Blocks")).removeRecursively();
         for (const QString file : {"/Parts.xml", "/Parts.dat"})
             QFile::copy(Path("site") + file, Path("sets") + file);
@@ -103,9 +104,12 @@ TEST(PresetAnswersTest, FollowTheScaleAndRotationModes) {
 
     options.SetRotation(RotationMode::Prompt);
     const std::vector<std::tuple<ScaleMode, bool, QString>> cases{
-        {ScaleMode::English, true, " _scale 25.4"},  {ScaleMode::Metric, true, " _scale 1"},
-        {ScaleMode::Metric, false, " _scale 0.0393"}, {ScaleMode::OneToOne, true, " _scale 1"},
-        {ScaleMode::Drawing, true, " _scale 2.500000"}, {ScaleMode::Prompt, true, ""},
+        {ScaleMode::English, true, " _scale 25.4"},
+        {ScaleMode::Metric, true, " _scale 1"},
+        {ScaleMode::Metric, false, " _scale 0.0393"},
+        {ScaleMode::OneToOne, true, " _scale 1"},
+        {ScaleMode::Drawing, true, " _scale 2.500000"},
+        {ScaleMode::Prompt, true, ""},
         {ScaleMode(-1), true, ""}};
     for (const auto& [mode, metric, answers] : cases) {
         options.SetScale(mode);

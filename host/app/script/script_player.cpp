@@ -1,5 +1,6 @@
 #include "host/app/script/script_player.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -187,6 +188,7 @@ void ScriptPlayer::SavePicture(const QString& path, QWidget* dialog) {
     QWidget* subject = dialog ? dialog : MainWindow();
     if (!subject) throw ScriptError("A picture of the main window needs a display.");
     if (!dialog) m_display->UpdateDisplay();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QPixmap picture = subject->grab();
     const auto saved =
         support::ReplaceFile(path, [&](QIODevice& file) { return picture.save(&file, "PNG"); });

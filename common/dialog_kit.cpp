@@ -1,0 +1,80 @@
+#include "common/dialog_kit.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QRadioButton>
+
+#include "host/editor/display.h"
+#include "support/message_box.h"
+#include "support/number_text.h"
+
+ModuleDialog::ModuleDialog(const QString& caption, QWidget* parent)
+    : QDialog(parent ? parent : adsw_acadMainWnd()) {
+    setWindowTitle(caption);
+}
+
+QDialogButtonBox* ModuleDialog::MakeButtons(QDialogButtonBox::StandardButtons buttons) {
+    auto* box = new QDialogButtonBox(buttons);
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return box;
+}
+
+std::optional<double> ModuleDialog::ReadNumber(QLineEdit* edit) {
+    const auto number = support::ParseReal(edit->text());
+    if (!number) RefuseInput(edit, "Please enter a number.");
+    return number;
+}
+
+bool ModuleDialog::ReadNumbers(std::initializer_list<std::pair<QLineEdit*, double&>> fields) {
+    for (const auto& [edit, variable] : fields) {
+        const auto number = ReadNumber(edit);
+        if (!number) return false;
+        variable = *number;
+    }
+    return true;
+}
+
+std::optional<int> ModuleDialog::ReadInteger(QLineEdit* edit, int least, int most) {
+    const auto number = support::ParseInt(edit->text());
+    if (number && *number >= least && *number <= most) return number;
+    RefuseInput(edit, QString("Please enter an integer between %1 and %2.").arg(least).arg(most));
+    return std::nullopt;
+}
+
+void ModuleDialog::RefuseInput(QLineEdit* edit, const QString& text, const QString& caption) {
+    support::ShowWarning(text, caption);
+    edit->setFocus();
+    edit->selectAll();
+}
+
+RadioGroup::RadioGroup(const QString& title, const QStringList& choices, int chosen,
+                       Qt::Orientation orientation)
+    : QGroupBox(title), m_buttons(new QButtonGroup(this)) {
+    auto* layout = new QBoxLayout(
+        orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+    for (const QString& choice : choices) {
+        auto* button = new QRadioButton(choice);
+        m_buttons->addButton(button, layout->count());
+        layout->addWidget(button);
+    }
+    Choose(chosen);
+}
+
+int RadioGroup::Chosen() const {
+    return m_buttons->checkedId();
+}
+
+void RadioGroup::Choose(int index) {
+    (Button(index) ? Button(index) : Button(0))->setChecked(true);
+}
+
+QAbstractButton* RadioGroup::Button(int index) const {
+    return m_buttons->button(index);
+}
+
+void RadioGroup::OnChange(const std::function<void()>& react) {
+    connect(m_buttons, &QButtonGroup::idToggled, this, [react](int, bool on) {
+        if (on) react();
+    });
+}

@@ -1,0 +1,44 @@
+#include "kelvaro/placement/fastener_options.h"
+
+#include <QBoxLayout>
+
+#include "common/dialog_kit.h"
+
+namespace kelvaro {
+namespace {
+
+class ChoiceDialog : public ModuleDialog {
+public:
+    ChoiceDialog(const QString& caption, std::initializer_list<RadioGroup*> groups)
+        : ModuleDialog(caption) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        for (RadioGroup* group : groups) layout->addWidget(group);
+        layout->addWidget(MakeButtons());
+    }
+};
+
+}  // namespace
+
+std::optional<AnchorOptions> CAnchorOptions::Ask(const AnchorOptions& shown, bool facesMayChange) {
+    auto* ends = new RadioGroup("End Options", {"Nearest to Selected Point", "Both Ends"},
+                                static_cast<int>(shown.ends));
+    auto* faces = new RadioGroup("Face Options",
+                                 {"Selected Face Only", "Opposite Side From Selected Face Only",
+                                  "Selected and Opposite Faces"},
+                                 static_cast<int>(shown.faces));
+    faces->setEnabled(facesMayChange);
+    ChoiceDialog dialog("Anchor Options", {ends, faces});
+    if (!dialog.exec()) return std::nullopt;
+    return AnchorOptions{Ends{ends->Chosen()}, AnchorFaces{faces->Chosen()}};
+}
+
+std::optional<Ends> CTapOptions::Ask() {
+    auto* ends = new RadioGroup(
+        "Select Placement Mode:", {"Place Tap on selected end only", "Place Tap on both ends"}, 0);
+    ChoiceDialog dialog("Tap Options", {ends});
+    if (!dialog.exec()) return std::nullopt;
+    return Ends{ends->Chosen()};
+}
+
+}  // namespace kelvaro

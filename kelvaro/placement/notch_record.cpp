@@ -1,0 +1,41 @@
+#include "kelvaro/placement/notch_record.h"
+
+#include "host/drawing/drawing.h"
+#include "kelvaro/core/entity_xdata.h"
+#include "kelvaro/core/reactor_pause.h"
+#include "kelvaro/placement/notch_removal.h"
+
+namespace kelvaro {
+
+void WriteNotchRecord(AcDbObjectId fastener, const NotchRecord& record) {
+    EntityXData xdata(fastener);
+    xdata.SetLink(key::kNotchLinkPl, record.outline);
+    for (int i = 0; i < 3; ++i) xdata.SetLink(key::kNotchLink[i + 1], record.vertices[i]);
+    xdata.SetPoint(key::kNotchCrPt, kXdPoint, record.corner);
+    xdata.Save();
+}
+
+void RemovePanelNotch(const EntityXData& fastener) {
+    const ReactorPause pause;
+    const auto outline = OpenForWrite<AcDb3dPolyline>(fastener.GetLink(key::kNotchLinkPl));
+    if (!outline) return;
+
+    const auto vertex = [&](int number) {
+        auto found = OpenForWrite<AcDb3dPolylineVertex>(fastener.GetLink(key::kNotchLink[number]));
+        if (found && found->ownerId() != outline->objectId()) found.close();
+        return found;
+    };
+    const auto moved = vertex(1);
+    const auto inner = vertex(2);
+    const auto last = vertex(3);
+
+    // The stored corner does not move with the frame; the notch's own vertices do.
+    const auto corner = moved && inner && last
+                            ? moved->position() + (last->position() - inner->position())
+                            : fastener.GetPoint(key::kNotchCrPt);
+    if (moved && corner) moved->setPosition(*corner);
+    if (inner) inner->erase();
+    if (last) last->erase();
+}
+
+}  // namespace kelvaro
