@@ -78,3 +78,26 @@ void RadioGroup::OnChange(const std::function<void()>& react) {
         if (on) react();
     });
 }
+
+QLineEdit* BoundEdit(QString& text) {
+    auto* edit = new QLineEdit(text);
+    QObject::connect(edit, &QLineEdit::textChanged, [&text](const QString& now) { text = now; });
+    return edit;
+}
+
+QCheckBox* BoundCheckBox(const QString& caption, bool& flag) {
+    auto* box = new QCheckBox(caption);
+    box->setChecked(flag);
+    QObject::connect(box, &QCheckBox::toggled, [&flag](bool on) { flag = on; });
+    return box;
+}
+
+QLineEdit* ReadOnlyEdit(const QString& text) {
+    auto* edit = new QLineEdit(text);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    QPalette colours = edit->palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::AlternateBase));
+    edit->setPalette(colours);
+    return edit;
+}

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -44,3 +45,9 @@ public:
 private:
     QButtonGroup* m_buttons;
 };
+
+// Controls that show a variable and keep it up to date. It must outlive them.
+QLineEdit* BoundEdit(QString& text);
+QCheckBox* BoundCheckBox(const QString& caption, bool& flag);
+
+QLineEdit* ReadOnlyEdit(const QString& text = {});

@@ -1,19 +1,14 @@
 #include "kelvaro/bom/custom_parts.h"
 
-#include <algorithm>
-
-#include "host/drawing/block.h"
-#include "host/drawing/entities/block_reference.h"
-#include "kelvaro/bom/stored_counts.h"
+#include "host/drawing/drawing.h"
 #include "kelvaro/core/entity_xdata.h"
-#include "kelvaro/core/working_drawing.h"
 
 namespace kelvaro {
-
 namespace {
 
-// Calls `visit` with each key and the field that it holds, in stored order.
-void ForEachField(auto& part, const auto& visit) {
+// Calls `visit` with each field and its key, in stored order.
+template <class Part, class Visit>
+void ForEachField(Part& part, Visit visit) {
     visit(key::kIdCustom, part.blockName);
     visit(key::kIsGraphic, part.isGraphic);
     visit(key::kIsManuf, part.isManuf);
@@ -36,109 +31,77 @@ void ForEachField(auto& part, const auto& visit) {
     visit(key::kListPrice, part.listPrice);
 }
 
-template <class Field>
-void WriteField(EntityXData& store, const QString& key, const Field& field) {
-    if constexpr (std::is_same_v<Field, QString>) {
-        store.SetString(key, kXdText, field);
-    } else if constexpr (std::is_same_v<Field, double>) {
-        store.SetReal(key, kXdReal, field);
-    } else {
-        store.SetInt16(key, field);
-    }
-}
-
-template <class Field>
-void ReadField(const EntityXData& store, const QString& key, Field& field) {
-    if constexpr (std::is_same_v<Field, QString>) {
-        field = store.GetString(key).value_or(QString());
-    } else if constexpr (std::is_same_v<Field, double>) {
-        field = store.GetReal(key).value_or(0);
-    } else {
-        field = store.GetInt(key).value_or(0);
-    }
-}
-
-EntityXData Store() {
-    return EntityXData(WorkingDatabase().layerZero());
-}
-
-std::optional<int> FindEntry(const EntityXData& store, const QString& custNo) {
-    for (const int index : store.Indices(key::kIdCustom)) {
-        const auto stored = store.GetString(key::kCustNo[index]);
-        if (stored && stored->compare(custNo, Qt::CaseInsensitive) == 0) return index;
-    }
+std::optional<int> IndexOf(const EntityXData& store, const QString& custNo) {
+    for (const int i : store.Indices(key::kCustNo))
+        if (store.GetString(key::kCustNo[i]).value_or("").compare(custNo, Qt::CaseInsensitive) == 0)
+            return i;
     return std::nullopt;
 }
 
-std::vector<CustomPart> StoredParts() {
-    const EntityXData store = Store();
-    std::vector<CustomPart> parts;
-    for (const int index : store.Indices(key::kIdCustom)) {
-        ForEachField(parts.emplace_back(), [&](const XDataList& list, auto& field) {
-            ReadField(store, list[index], field);
-        });
-    }
-    return parts;
-}
-
-// By block definition: in model space, on the sheets and inside other blocks.
-std::map<AcDbObjectId, int> CountBlockReferences() {
-    std::map<AcDbObjectId, int> counts;
-    const auto blocks = OpenForRead<AcDbBlockTable>(WorkingDatabase().blockTableId());
-    for (const AcDbObjectId block : blocks->recordIds()) {
+// Wherever they lie, inside other blocks too.
+int CountReferences(const QString& blockName) {
+    const AcDbObjectId table = WorkingDatabase().blockTableId();
+    const AcDbObjectId definition = LookUp(table, blockName);
+    if (definition.isNull()) return 0;
+    int count = 0;
+    for (const AcDbObjectId block : OpenForRead<AcDbBlockTable>(table)->recordIds()) {
         for (const AcDbObjectId id : EntityIds(block)) {
-            if (const auto reference = OpenForRead<AcDbBlockReference>(id)) {
-                ++counts[reference->blockTableRecord()];
-            }
+            const auto reference = OpenForRead<AcDbBlockReference>(id);
+            count += reference && reference->blockTableRecord() == definition;
         }
     }
-    return counts;
+    return count;
 }
 
 }  // namespace
 
-support::Outcome SaveCustomPart(const CustomPart& part) {
-    if (auto fits = CheckStoredCount(part.qty, "The quantity"); !fits) return fits;
-    if (auto fits = CheckStoredCount(part.pcs, "The pieces per hour"); !fits) return fits;
-
-    EntityXData store = Store();
-    const int index = FindEntry(store, part.custNo).value_or(store.NextIndex(key::kIdCustom));
-    ForEachField(part, [&](const XDataList& list, const auto& field) {
-        WriteField(store, list[index], field);
-    });
-    if (!store.Save()) return {"The custom part could not be stored in the drawing."};
-    return {};
-}
-
 std::vector<CustomPart> LoadCustomParts() {
-    std::vector<CustomPart> parts = StoredParts();
-    std::optional<std::map<AcDbObjectId, int>> references;
-    for (CustomPart& part : parts) {
-        if (part.blockName.isEmpty()) continue;
-        if (!references) references = CountBlockReferences();
-        const AcDbObjectId block = LookUp(WorkingDatabase().blockTableId(), part.blockName);
-        part.qty = block.isNull() ? 0 : (*references)[block];
+    const EntityXData store(WorkingDatabase().layerZero());
+    std::vector<CustomPart> parts;
+    for (const int i : store.Indices(key::kIdCustom)) {
+        CustomPart& part = parts.emplace_back();
+        ForEachField(part, [&]<class Value>(const XDataList& list, Value& field) {
+            if constexpr (std::is_same_v<Value, QString>)
+                field = store.GetString(list[i]).value_or("");
+            else if constexpr (std::is_same_v<Value, double>)
+                field = store.GetReal(list[i]).value_or(0);
+            else
+                field = store.GetInt(list[i]).value_or(0);
+        });
+        if (!part.blockName.isEmpty()) part.qty = CountReferences(part.blockName);
     }
     return parts;
 }
 
+bool SaveCustomPart(const CustomPart& part) {
+    if (!std::in_range<std::int16_t>(part.qty) || !std::in_range<std::int16_t>(part.pcs))
+        return false;
+    EntityXData store(WorkingDatabase().layerZero());
+    const int i = IndexOf(store, part.custNo).value_or(store.NextIndex(key::kIdCustom));
+    ForEachField(part, [&]<class Value>(const XDataList& list, const Value& field) {
+        if constexpr (std::is_same_v<Value, QString>)
+            store.SetString(list[i], kXdText, field);
+        else if constexpr (std::is_same_v<Value, double>)
+            store.SetReal(list[i], kXdReal, field);
+        else
+            store.SetInt16(list[i], field);
+    });
+    return store.Save();
+}
+
 void DeleteCustomPart(const QString& custNo) {
-    EntityXData store = Store();
-    const auto index = FindEntry(store, custNo);
-    if (!index) return;
-    QStringList keys;
-    const CustomPart anyPart;
-    ForEachField(anyPart, [&](const XDataList& list, const auto&) { keys << list[*index]; });
-    store.RemoveKeys(keys);
+    EntityXData store(WorkingDatabase().layerZero());
+    const auto i = IndexOf(store, custNo);
+    if (!i) return;
+    const CustomPart any;
+    ForEachField(any, [&](const XDataList& list, const auto&) { store.RemoveKey(list[*i]); });
 }
 
 bool IsCustomPartBlock(const AcDbObject& object) {
     const auto* reference = dynamic_cast<const AcDbBlockReference*>(&object);
-    if (!reference) return false;
-    const QString name = reference->blockName();
-    return !name.isEmpty() && std::ranges::any_of(StoredParts(), [&](const CustomPart& part) {
-        return part.blockName.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    return reference && std::ranges::any_of(LoadCustomParts(), [&](const CustomPart& part) {
+               return part.blockName.compare(reference->blockName(), Qt::CaseInsensitive) == 0;
+           });
 }
 
 }  // namespace kelvaro

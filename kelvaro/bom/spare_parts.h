@@ -1,5 +1,4 @@
-// Catalogue parts that are shipped loose with the frame. They have no entities: the list is xdata
-// of layer "0", numbered from 0 without gaps.
+// Parts that are shipped loose with an order. The drawing keeps them in the xdata of layer "0".
 
 #pragma once
 
@@ -7,22 +6,18 @@
 
 #include <vector>
 
-#include "support/files.h"
-
 namespace kelvaro {
 
 struct SparePart {
     QString partNumber;
     int quantity = 0;
-    double length = 0;  // of a piece that is cut to size, else 0
-    double width = 0;   // of a sheet, else 0
-
-    bool operator==(const SparePart&) const = default;
+    double length = 0;  // of an extrusion or a sheet
+    double width = 0;   // of a sheet
 };
 
 std::vector<SparePart> LoadSpareParts();
 
-// Replaces the whole list. A quantity that xdata cannot hold is refused, and nothing changes.
-support::Outcome SaveSpareParts(const std::vector<SparePart>& spares);
+// Replaces the whole list.
+void SaveSpareParts(const std::vector<SparePart>& spares);
 
 }  // namespace kelvaro

@@ -1,45 +1,111 @@
 #include "kelvaro/bom/template_layouts.h"
 
-#include <algorithm>
-
+#include "host/drawing/drawing.h"
 #include "host/drawing/entities/attribute.h"
-#include "host/drawing/layout.h"
-#include "kelvaro/bom/title_blocks.h"
 #include "kelvaro/core/module_values.h"
-#include "kelvaro/core/working_drawing.h"
+#include "support/message_box.h"
+#include "support/number_text.h"
 
 namespace kelvaro {
+namespace {
 
-bool HasRequiredLayouts() {
-    const QStringList required{FourViewLayout,
-                               IsoViewLayout,
-                               TagViewLayout,
-                               TagIsoLayout,
-                               SheetName(PartSheetBase, 1),
-                               SheetName(CmSheetBase, 1),
-                               SheetName(CmFormBase, 1),
-                               SheetName(BomSheetBase, 1)};
-    return std::ranges::none_of(required,
-                                [](const QString& name) { return LayoutSpace(name).isNull(); });
+AcDbLayoutManager& Layouts() {
+    return *WorkingDatabase().layoutManager();
 }
 
-AcDbObjectId FindBomTitleBlock() {
-    static const QStringList identifyingTags{
-        "DISTRIBUTOR", "BRANCH",    "CONTACTD",  "PHONENOD", "EMAILD",   "DRAWING#", "DATE",
-        "REV",         "QUOTED_BY", "REFERENCE", "CUSTOMER", "CONTACTC", "PHONENOC", "EMAILC"};
-    for (const AcDbObjectId id : TitleAttributeIds(LayoutSpace(SheetName(BomSheetBase, 1)))) {
-        const auto attribute = OpenForRead<AcDbAttribute>(id);
-        if (identifyingTags.contains(attribute->tag())) return attribute->ownerId();
+template <class Test>
+AcDbObjectId FindAttribute(AcDbObjectId space, Test hasTag) {
+    for (const AcDbObjectId id : EntityIds(space)) {
+        const auto reference = OpenForRead<AcDbBlockReference>(id);
+        if (!reference) continue;
+        for (const AcDbObjectId attribute : reference->attributeIds())
+            if (hasTag(OpenForRead<AcDbAttribute>(attribute)->tag())) return attribute;
     }
     return {};
 }
 
-QString SheetName(const QString& base, int number) {
-    return base + QString::number(number);
+AcDbObjectId FindTitleAttribute(const QString& tag, AcDbObjectId space) {
+    return FindAttribute(
+        space, [&](const QString& it) { return it.compare(tag, Qt::CaseInsensitive) == 0; });
 }
 
-AcDbObjectId LayoutSpace(const QString& layoutName) {
-    return WorkingDatabase().layoutManager()->findLayoutBlock(layoutName);
+}  // namespace
+
+bool HasRequiredLayouts() {
+    return std::ranges::none_of(
+        QStringList{FourViewLayout, IsoViewLayout, TagViewLayout, TagIsoLayout,
+                    SheetName(PartSheetBase, 1), SheetName(CmSheetBase, 1),
+                    SheetName(CmFormBase, 1), SheetName(BomSheetBase, 1)},
+        [](const QString& name) { return SheetSpace(name).isNull(); });
+}
+
+bool CheckRequiredLayouts(const QString& program) {
+    if (HasRequiredLayouts()) return true;
+    support::ShowError("This drawing does not contain requried elements to run the " + program +
+                           " program.\nPlease start a new drawing using the template provided and "
+                           "use KVRO before runnig this program again.",
+                       "Environment Error");
+    return false;
+}
+
+AcDbObjectId SheetSpace(const QString& layout) {
+    return Layouts().findLayoutBlock(layout);
+}
+
+void ShowSheet(const QString& layout) {
+    Layouts().setCurrentLayout(layout);
+}
+
+void DeleteSheets(const QString& base, int first) {
+    const AcDbObjectIdArray layouts = Layouts().layoutIds();
+    for (auto id = layouts.rbegin(); id != layouts.rend(); ++id) {
+        const QString name = OpenForRead<AcDbLayout>(*id)->getLayoutName();
+        const int number = support::LeadingInt(name.mid(base.size()));
+        if (number >= first && name.compare(SheetName(base, number), Qt::CaseInsensitive) == 0)
+            Layouts().deleteLayout(name);
+    }
+}
+
+void CloneSheets(const QString& source, const QString& base, int first, int last) {
+    const AcDbObjectId layout = Layouts().findLayoutNamed(source);
+    int tab = OpenForRead<AcDbLayout>(layout)->getTabOrder();
+    for (int number = first; number <= last; ++number)
+        Layouts().cloneLayout(layout, SheetName(base, number), ++tab);
+}
+
+AcDbObjectId FindBomTitleBlock() {
+    static const QStringList kTags{"DISTRIBUTOR", "BRANCH",   "CONTACTD", "PHONENOD",  "EMAILD",
+                                   "DRAWING#",    "DATE",     "REV",      "QUOTED_BY", "REFERENCE",
+                                   "CUSTOMER",    "CONTACTC", "PHONENOC", "EMAILC"};
+    const auto attribute =
+        OpenForRead(FindAttribute(SheetSpace(SheetName(BomSheetBase, 1)),
+                                  [](const QString& tag) { return kTags.contains(tag); }));
+    return attribute ? attribute->ownerId() : AcDbObjectId();
+}
+
+AcGePoint3d GetTitleBlockOrigin(AcDbObjectId space) {
+    constexpr AcGeVector3d kToField(0.0026, 1.0051, 0);
+    for (const AcDbObjectId id : EntityIds(space)) {
+        const auto reference = OpenForRead<AcDbBlockReference>(id);
+        if (reference && QStringList{"quote title block", "panel title block"}.contains(
+                             reference->blockName(), Qt::CaseInsensitive))
+            return reference->position() + kToField;
+    }
+    return AsPoint(kToField);
+}
+
+std::optional<QString> GetTitleAttribute(const QString& tag, AcDbObjectId space) {
+    const auto attribute = OpenForRead<AcDbAttribute>(FindTitleAttribute(tag, space));
+    return attribute ? std::optional(attribute->textString()) : std::nullopt;
+}
+
+void SetTitleAttribute(const QString& value, const QString& tag, AcDbObjectId space) {
+    const auto attribute = OpenForWrite<AcDbAttribute>(FindTitleAttribute(tag, space));
+    if (attribute && attribute->textString() != value) attribute->setTextString(value);
+}
+
+void SetLayoutTag(const QString& value, const QString& layout) {
+    SetTitleAttribute(value, "TAG", SheetSpace(layout));
 }
 
 }  // namespace kelvaro

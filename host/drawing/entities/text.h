@@ -34,7 +34,6 @@ public:
     void setHeight(double height) { set(m_height, height); }
     double widthFactor() const { return m_widthFactor; }
     void setWidthFactor(double factor) { set(m_widthFactor, factor); }
-    void setOblique(double radians) { set(m_oblique, radians); }
     double rotation() const { return m_rotation; }
     void setRotation(double rotation) { set(m_rotation, rotation); }
     double oblique() const { return m_oblique; }  // the slant from upright, in radians

@@ -1,0 +1,80 @@
+#include "kelvaro/bom/bom_quantities.h"
+
+#include "kelvaro/catalogue/product_database.h"
+#include "kelvaro/catalogue/product_lookups.h"
+
+namespace kelvaro {
+namespace {
+
+int FactoredQuantity(const BomLine& line) {
+    // 100 times 0.29 must not come out just below 29.
+    return static_cast<int>(line.quantity * line.quantityFactor * (1 + 1e-12));
+}
+
+template <class Term>
+double Sum(const BomLines& lines, Term term) {
+    double sum = 0;
+    for (const BomLine& line : lines) sum += term(line);
+    return sum;
+}
+
+}  // namespace
+
+FastenerSubstitutes LoadFastenerSubstitutes(const BomSettings& settings) {
+    FastenerSubstitutes substitutes;
+    if (!settings.useMetric && !settings.useStainless) return substitutes;
+    for (auto row = QueryProducts("select * from FastenerCrossTable"); !row.IsEOF();
+         row.MoveNext()) {
+        QString part = settings.useMetric ? row.Text("MetricFastener") : QString();
+        if (part.isEmpty() && settings.useStainless) part = row.Text("StainlessSteelFastener");
+        if (!part.isEmpty())
+            substitutes[row.Text("FractionalFastener")] = {part, row.Integer("Quantity")};
+    }
+    return substitutes;
+}
+
+int GetQtyOverride(const QString& partNumber, const EntityXData& titleBlock) {
+    return titleBlock.GetInt(key::BomQty(partNumber)).value_or(0);
+}
+
+void CompleteLine(BomLine& line, const EntityXData& titleBlock,
+                  const FastenerSubstitutes& substitutes, int pricingLevel) {
+    const int increase = line.noOverride ? 0 : GetQtyOverride(line.partNumber, titleBlock);
+    line.quantity = FactoredQuantity(line) + increase;
+    line.overridden = increase != 0;
+    if (const auto found = substitutes.find(line.partNumber); found != substitutes.end()) {
+        line.substitute = found->second.part;
+        line.description = GetProductDescription(line.substitute);
+        line.quantity *= found->second.multiplier;
+        line.unitPrice = GetProductPrice(line.substitute, pricingLevel);
+    }
+    line.extendedPrice = line.quantity * line.unitPrice;
+}
+
+double SumAdjustedBomPrices(const BomLines& lines, const EntityXData& titleBlock) {
+    return Sum(lines, [&](const BomLine& line) {
+        return (FactoredQuantity(line) + GetQtyOverride(line.partNumber, titleBlock)) *
+               line.unitPrice;
+    });
+}
+
+double SumBomPrices(const BomLines& lines) {
+    return Sum(lines, [](const BomLine& line) { return line.extendedPrice; });
+}
+
+double SumBomWeights(const BomLines& lines) {
+    return Sum(lines, [](const BomLine& line) {
+        return line.weight * (line.weightIsPerPiece ? line.quantity : 1);
+    });
+}
+
+double GetAssemblyMinutes(const BomLines& lines) {
+    return Sum(lines, [](const BomLine& line) { return line.quantity * line.assemblyMinutes; }) +
+           BomRate("Skid rate", 15.0);
+}
+
+double GetLabourCost(const BomLines& lines) {
+    return BomRate("Hourly rate", 55.0) / 60 * GetAssemblyMinutes(lines);
+}
+
+}  // namespace kelvaro

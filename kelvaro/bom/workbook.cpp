@@ -1,0 +1,91 @@
+#include "kelvaro/bom/workbook.h"
+
+#include <xlsxwriter.h>
+
+#include <QTemporaryDir>
+
+namespace kelvaro {
+namespace {
+
+class SheetWriter {
+public:
+    explicit SheetWriter(lxw_worksheet* sheet) : m_sheet(sheet) {}
+
+    void ExcelWriteBomLine(const BomLine& line) {
+        ExcelSetCell(0, line.itemNumber);
+        ExcelSetCell(1, line.ListedPart());
+        ExcelSetCell(2, line.quantity);
+        if (line.length > 0.01) ExcelSetCell(3, line.length);
+        if (line.width > 0.01) ExcelSetCell(4, line.width);
+        ExcelSetCell(5, line.description);
+        ExcelSetCell(9, line.weight);
+        ExcelSetCell(10, line.unitPrice);
+        ExcelSetCell(11, line.extendedPrice);
+
+        const lxw_row_t first = m_row;
+        if (!line.subItems.empty()) WriteItemRow(line.subItems.front(), line.subItems.size());
+        for (const QString& key : line.operationKeys) {
+            const BomItem& item = line.operationItems.at(key);
+            WriteItemRow(item, item.positions.size());
+        }
+        m_row = std::max(m_row, first + 1);
+    }
+
+    void ExcelAutoFit() {
+        for (const auto& [column, width] : m_widths)
+            worksheet_set_column(m_sheet, column, column, static_cast<double>(width) + 3, nullptr);
+    }
+
+    lxw_error Error() const { return m_error; }
+
+private:
+    void WriteItemRow(const BomItem& item, std::size_t count) {
+        ExcelSetCell(6, item.partNumber);
+        ExcelSetCell(7, static_cast<double>(count));
+        ExcelSetCell(8, item.text);
+        ++m_row;
+    }
+
+    // Always as a text, even one that looks like a formula.
+    void ExcelSetCell(lxw_col_t column, const QString& text) {
+        Note(worksheet_write_string(m_sheet, m_row, column, qUtf8Printable(text), nullptr), column,
+             text);
+    }
+
+    void ExcelSetCell(lxw_col_t column, double number) {
+        Note(worksheet_write_number(m_sheet, m_row, column, number, nullptr), column,
+             QString::number(number));
+    }
+
+    void Note(lxw_error error, lxw_col_t column, const QString& shown) {
+        if (error != LXW_NO_ERROR) m_error = error;
+        m_widths[column] = std::max(m_widths[column], shown.size());
+    }
+
+    lxw_worksheet* m_sheet;
+    lxw_row_t m_row = 0;
+    std::map<lxw_col_t, qsizetype> m_widths;
+    lxw_error m_error = LXW_NO_ERROR;
+};
+
+}  // namespace
+
+support::Outcome WriteWorkbook(const QString& path, const BomLines& lines) {
+    // The library can only write a file of its own, so that is made aside and then copied.
+    const QTemporaryDir folder;
+    if (!folder.isValid()) return {folder.errorString()};
+    const QString draft = folder.filePath("bom.xlsx");
+    lxw_workbook* workbook = workbook_new(QFile::encodeName(draft).constData());
+
+    SheetWriter sheet(workbook_add_worksheet(workbook, "BOM"));
+    for (const BomLine& line : lines) sheet.ExcelWriteBomLine(line);
+    sheet.ExcelAutoFit();
+    for (const lxw_error error : {sheet.Error(), workbook_close(workbook)})
+        if (error != LXW_NO_ERROR) return {lxw_strerror(error)};
+
+    QString error;
+    const auto bytes = support::ReadFile(draft, &error);
+    return bytes ? support::ReplaceFile(path, *bytes) : support::Outcome{error};
+}
+
+}  // namespace kelvaro

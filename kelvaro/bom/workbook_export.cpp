@@ -1,0 +1,35 @@
+// Brings the bill of materials up to date and writes it into a workbook.
+
+#include "host/editor/host_api.h"
+#include "kelvaro/bom/bom_generator.h"
+#include "kelvaro/bom/commands.h"
+#include "kelvaro/bom/template_layouts.h"
+#include "kelvaro/bom/workbook.h"
+#include "kelvaro/core/doc_data.h"
+#include "support/message_box.h"
+
+namespace kelvaro {
+
+int ExportBom() {
+    const bool hasBom = DocVars.docData().m_bBomGenerated;
+    if (!hasBom) {
+        support::ShowWarning(
+            "No BOM has been generated yet. The KVROBOM command will now be executed",
+            "Initial BOM setup required");
+        if (!CheckRequiredLayouts("KVROBOM")) return RTNORM;
+    }
+    const auto lines = GenerateBomSheets(hasBom ? BomMode::Silent : BomMode::Interactive);
+    if (!lines) return RTNORM;
+    const auto path =
+        acedGetFileD("Select Excel Spread Sheet to Export to", {}, "xlsx", kFileDialogSave);
+    if (!path) return RTNORM;
+
+    if (const auto written = WriteWorkbook(*path, *lines))
+        acutPrintf("\nExported " + *path);
+    else
+        support::ShowError("Unable to create " + *path + "\nCannot Export\n" + written.error,
+                           "Export Error");
+    return RTNORM;
+}
+
+}  // namespace kelvaro
