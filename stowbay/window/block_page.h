@@ -1,0 +1,85 @@
+// The page on which a block is chosen: the tree of libraries, the current library's blocks, and
+// what can be done with the selected one.
+
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+#include "stowbay/library/actions.h"
+#include "stowbay/library/library_set.h"
+
+class QAbstractItemView;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QTreeView;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace stowbay {
+
+class BlockModel;
+class InsertOptions;
+
+class BlockPage : public QWidget {
+    Q_OBJECT
+
+public:
+    BlockPage();
+
+signals:
+    void Finished(stowbay::Action action, stowbay::Block* block);
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QWidget* BuildLibraryColumn();
+    QWidget* BuildBlockColumn();
+    void BuildViews();
+    QPushButton* ActionButton(Action action, const QString& title);
+
+    void ResetTree();
+    void InsertIntoTree(Library& library, QTreeWidgetItem* parent);
+    void OnSelchangedBlocktree(QTreeWidgetItem* item);
+    void StoreViewState();
+    void OnClose();
+
+    QAbstractItemView* List() const;
+    void SetView(BlockView view);
+    void OnFilterOrSort();
+    void OnBlocksChanged();
+    void OnHeaderClick(int column);
+    void SelectRow(int row);
+    int FirstSelectedRow() const;
+    void OnItemChangedBlocks();
+    void Act(Action action, const QString& title);
+
+    void OnChangeQuickFind();
+    void ShowFoundBlocks();
+
+    QLineEdit* m_quickFind = nullptr;
+    QLineEdit* m_filter = nullptr;
+    QTreeWidget* m_tree = nullptr;
+    QTreeView* m_report = nullptr;
+    QListView* m_icons = nullptr;
+    BlockModel* m_model = nullptr;
+    InsertOptions* m_options = nullptr;
+    QPushButton* m_viewButton = nullptr;
+    QPushButton* m_open = nullptr;
+    QPushButton* m_xref = nullptr;
+    QPushButton* m_insert = nullptr;
+
+    BlockView m_viewMode = BlockView::Report;
+    QPointer<Library> m_shownLibrary;
+    QPointer<Block> m_selectedBlock;  // found again when validation rebuilds the list
+    QHash<const Library*, QTreeWidgetItem*> m_libraryItems;
+    std::vector<std::pair<Library*, int>> m_foundEntries;
+    int m_foundCursor = -1;
+    bool m_navigating = false;  // Quick Find keeps the focus
+};
+
+}  // namespace stowbay

@@ -1,0 +1,147 @@
+// The controls of the Blocks page, and what each of them calls.
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeWidget>
+
+#include "stowbay/library/settings_data.h"
+#include "stowbay/window/block_model.h"
+#include "stowbay/window/block_page.h"
+#include "stowbay/window/insert_options.h"
+
+namespace stowbay {
+
+BlockPage::BlockPage() {
+    auto* splitter = new QSplitter;
+    splitter->setChildrenCollapsible(false);
+    (new QVBoxLayout(this))->addWidget(splitter);
+    splitter->addWidget(BuildLibraryColumn());
+    splitter->addWidget(BuildBlockColumn());
+    splitter->setStretchFactor(1, 1);
+
+    SettingsData* settings = &Settings();
+    connect(settings, &SettingsData::SetsChangedSignal, this, &BlockPage::ResetTree);
+    connect(settings, &SettingsData::SaveSettingsSignal, this, &BlockPage::OnClose);
+    connect(settings, &SettingsData::BlocksChangedSignal, this, &BlockPage::OnBlocksChanged);
+    connect(settings, &SettingsData::BlockReadSignal, this,
+            [this] { List()->viewport()->update(); });
+    SetView(BlockView::Report);
+    ResetTree();
+}
+
+QWidget* BlockPage::BuildLibraryColumn() {
+    m_quickFind = new QLineEdit;
+    m_filter = new QLineEdit;
+    m_quickFind->setAccessibleName("Quick Find");
+    m_quickFind->installEventFilter(this);
+    m_filter->installEventFilter(this);
+    connect(m_quickFind, &QLineEdit::textChanged, this, &BlockPage::OnChangeQuickFind);
+
+    m_tree = new QTreeWidget;
+    m_tree->setAccessibleName("Libraries");
+    m_tree->setHeaderHidden(true);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, &BlockPage::OnSelchangedBlocktree);
+
+    auto* column = new QWidget;
+    auto* form = new QFormLayout(column);
+    form->setContentsMargins({});
+    form->addRow("Quick Find:", m_quickFind);
+    form->addRow("Filter:", m_filter);
+    form->addRow(m_tree);
+    return column;
+}
+
+QWidget* BlockPage::BuildBlockColumn() {
+    BuildViews();
+    m_viewButton = new QPushButton;
+    m_viewButton->setAutoDefault(false);
+    auto* views = new QMenu(m_viewButton);
+    views->addAction("Large", this, [this] { SetView(BlockView::Large); });
+    views->addAction("Small", this, [this] { SetView(BlockView::Small); });
+    views->addAction("Report", this, [this] { SetView(BlockView::Report); });
+    for (QAction* action : views->actions()) action->setCheckable(true);
+    m_viewButton->setMenu(views);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_viewButton);
+    row->addStretch();
+    row->addWidget(m_options = new InsertOptions);
+    row->addWidget(m_open = ActionButton(Action::Open, "Open"));
+    row->addWidget(m_xref = ActionButton(Action::Xref, "XRef"));
+    row->addWidget(m_insert = ActionButton(Action::Insert, "Insert"));
+
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins({});
+    layout->addLayout(row);
+    layout->addWidget(m_report, 1);
+    layout->addWidget(m_icons, 1);
+    layout->addStretch();
+    return column;
+}
+
+void BlockPage::BuildViews() {
+    m_model = new BlockModel(this);
+    m_report = new QTreeView;
+    m_report->setRootIsDecorated(false);
+    m_report->setUniformRowHeights(true);
+    m_report->setAlternatingRowColors(true);
+    m_icons = new QListView;
+    m_icons->setViewMode(QListView::IconMode);
+    m_icons->setMovement(QListView::Static);
+    m_icons->setResizeMode(QListView::Adjust);
+    m_icons->setUniformItemSizes(true);
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{m_report, m_icons}) {
+        view->setAccessibleName("Blocks");
+        view->setModel(m_model);
+        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        connect(view, &QAbstractItemView::doubleClicked, this,
+                [this] { Act(Action::Insert, "Insert"); });
+    }
+    m_icons->setSelectionModel(m_report->selectionModel());
+    connect(m_report->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &BlockPage::OnItemChangedBlocks);
+
+    QHeaderView* header = m_report->header();
+    header->setStretchLastSection(false);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    for (int column = 0; column < header->count(); ++column)
+        header->resizeSection(column, Settings().BlockColumnWidths.at(column));
+    connect(header, &QHeaderView::sectionClicked, this, &BlockPage::OnHeaderClick);
+    connect(header, &QHeaderView::sectionResized, this,
+            [](int column, int, int width) { Settings().BlockColumnWidths.at(column) = width; });
+}
+
+QPushButton* BlockPage::ActionButton(Action action, const QString& title) {
+    auto* button = new QPushButton(title);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [=, this] { Act(action, title); });
+    return button;
+}
+
+// Return and Escape belong to the two edits; only Escape in an empty one closes the window.
+bool BlockPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* edit = static_cast<QLineEdit*>(watched);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape && !edit->text().isEmpty())
+        edit->clear();
+    else if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (edit == m_filter)
+        OnFilterOrSort();
+    else
+        ShowFoundBlocks();
+    return true;
+}
+
+}  // namespace stowbay

@@ -1,0 +1,70 @@
+#include "stowbay/window/main_dlg.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "stowbay/library/settings_data.h"
+#include "stowbay/library/validation.h"
+#include "stowbay/window/block_page.h"
+
+namespace stowbay {
+namespace {
+
+constexpr QSize kFirstSize(1040, 620);
+// Validation takes short turns, so that typing gets through between them.
+constexpr int kIdleIntervalMs = 15;
+constexpr int kValidationTurnMs = 10;
+
+}  // namespace
+
+MainDlg::MainDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Stowbay v4.0");
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+
+    auto* blocks = new BlockPage;
+    auto* tabs = new QTabWidget;
+    tabs->addTab(blocks, "&Blocks");
+    (new QVBoxLayout(this))->addWidget(tabs);
+    connect(blocks, &BlockPage::Finished, this, [this](Action action, Block* block) {
+        ChosenBlock = block;
+        done(int(action));
+    });
+
+    const SettingsData& settings = Settings();
+    resize(kFirstSize);
+    if (settings.Right != 0) {
+        setGeometry(settings.Left, settings.Top, settings.Right - settings.Left,
+                    settings.Bottom - settings.Top);
+        if (settings.IsMaximized) setWindowState(Qt::WindowMaximized);
+    }
+    blocks->setFocus();
+
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, &MainDlg::OnKickIdle);
+    idle->start(kIdleIntervalMs);
+}
+
+void MainDlg::OnKickIdle() {
+    // A nested dialog or a menu may be about a block that validation would drop.
+    if (QApplication::activeModalWidget() != this || QApplication::activePopupWidget()) return;
+    QElapsedTimer turn;
+    turn.start();
+    while (ValidationPending() && !turn.hasExpired(kValidationTurnMs)) ValidateNext();
+}
+
+void MainDlg::done(int result) {
+    SettingsData& settings = Settings();
+    const QRect place = isMaximized() ? normalGeometry() : geometry();
+    settings.IsMaximized = isMaximized();
+    settings.Left = place.x();
+    settings.Top = place.y();
+    settings.Right = place.x() + place.width();
+    settings.Bottom = place.y() + place.height();
+    emit settings.SaveSettingsSignal();
+    QDialog::done(result);
+}
+
+}  // namespace stowbay
