@@ -7,6 +7,7 @@
 #include "stowbay/library/actions.h"
 #include "stowbay/library/settings_data.h"
 #include "stowbay/library/settings_file.h"
+#include "stowbay/window/main_dlg.h"
 #include "support/message_box.h"
 #include "support/paths.h"
 
@@ -23,6 +24,9 @@ void SaveAndClear() {
 void BrowseLibraries() {
     LoadData();
     const QScopeGuard finish(SaveAndClear);
+    MainDlg window(adsw_acadMainWnd());
+    if (const Action action = window.Run(); action != Action::None)
+        ActOnBlock(action, *window.ChosenBlock);
 }
 
 void OpenPendingDrawing() {
