@@ -15,6 +15,7 @@
 class QAbstractItemView;
 class QLineEdit;
 class QListView;
+class QMenu;
 class QPushButton;
 class QTreeView;
 class QTreeWidget;
@@ -57,6 +58,11 @@ private:
     int FirstSelectedRow() const;
     void OnItemChangedBlocks();
     void Act(Action action, const QString& title);
+
+    void OnRclickBlocks(QPoint place);
+    void AddBlockActions(QMenu& menu);
+    void AddSortChoices(QMenu& menu);
+    void OnRclickBlocktree(QPoint place);
 
     void OnChangeQuickFind();
     void ShowFoundBlocks();

@@ -47,6 +47,8 @@ QWidget* BlockPage::BuildLibraryColumn() {
     m_tree = new QTreeWidget;
     m_tree->setAccessibleName("Libraries");
     m_tree->setHeaderHidden(true);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tree, &QWidget::customContextMenuRequested, this, &BlockPage::OnRclickBlocktree);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &BlockPage::OnSelchangedBlocktree);
 
     auto* column = new QWidget;
@@ -101,6 +103,8 @@ void BlockPage::BuildViews() {
     for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{m_report, m_icons}) {
         view->setAccessibleName("Blocks");
         view->setModel(m_model);
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this, &BlockPage::OnRclickBlocks);
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         connect(view, &QAbstractItemView::doubleClicked, this,

@@ -19,4 +19,13 @@ TEST_F(StowbayWindow, RunPlacesTheChosenProfile) {
     EXPECT_NE(acdbEntLast(), before) << Output().toStdString();
 }
 
+TEST_F(StowbayWindow, TheContextMenuStartsAPlacementToo) {
+    const QString failure = TryPlay(R"(OVSTOWBAY
+!select "15 Series Profiles"
+!menu "15LT1515"
+!click "Insert 15LT1515"
+)");
+    EXPECT_TRUE(failure.contains("Specify insertion point")) << failure.toStdString();
+}
+
 }  // namespace
