@@ -15,6 +15,7 @@
 #include "stowbay/window/block_model.h"
 #include "stowbay/window/block_page.h"
 #include "stowbay/window/insert_options.h"
+#include "stowbay/window/progress_delegate.h"
 
 namespace stowbay {
 
@@ -47,6 +48,7 @@ QWidget* BlockPage::BuildLibraryColumn() {
     m_tree = new QTreeWidget;
     m_tree->setAccessibleName("Libraries");
     m_tree->setHeaderHidden(true);
+    m_tree->setItemDelegate(new ProgressDelegate(m_tree));
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tree, &QWidget::customContextMenuRequested, this, &BlockPage::OnRclickBlocktree);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &BlockPage::OnSelchangedBlocktree);
