@@ -190,5 +190,54 @@ TEST_F(Panels, HolesAreMeasuredFromTheOpeningsCorner) {
     EXPECT_EQ(PanelRecord(panel).HoleIds.size(), 2U);
 }
 
+TEST_F(Panels, AHoleGoesIntoItsOwnBayOfADividedFrame) {
+    Frame bay = PlaceFrame(kSquare, 40, 20);
+    bay.left = PlaceBar(kSquare, {15, 0, 0}, V::kYAxis, 20);
+    const AcDbObjectId outerLeft = Entities().at(2);
+    Choose("13PN7101");
+    Play("VAREAPLACER\n!esc\n5,0,0.75\n\n" + Handent(bay.left) + '\n' + Handent(bay.top) + '\n' +
+         Handent(outerLeft) + "\n\n");
+    CutHole(bay, EntityXData(bay.left).GetLink(key::kPanelLink[0]), 3, 2);
+    EXPECT_EQ(OpenForRead<AcDbCircle>(acdbEntLast())->center(), P(10.5, 2, 0.75));
+}
+
+TEST_F(Panels, EscapeAtAnyPromptLeavesEverythingAsItWas) {
+    const Frame frame = PlaceFrame(kSquare, 20, 30);
+    const QString hatch = Handent(PanelRecord(PlacePanel(frame)).HatchId) + '\n';
+    const QString bottom = Handent(frame.bottom) + '\n';
+    const QString left = Handent(frame.left) + '\n';
+    Play("UCS\nX\n25");
+    const AcGeMatrix3d ucs = acedGetCurrentUCS();
+    const int pickStyle = SysVar<int>("PICKSTYLE");
+    const QStringList beginnings{
+        "VAREAPLACER\n!esc\n", "SHELFPLACER\n10,0,0.75\n", "SHELFPLACER\n10,0,0.75\nN\n\n" + left,
+        "TOPPLACER\n",         "TOPPLACER\n0,0\n",         "PHG\n",
+        "PHG\n" + bottom,      "PHG\n" + bottom + left,    "PHG\n" + bottom + left + hatch};
+    for (const QString& beginning : beginnings) {
+        SCOPED_TRACE(beginning.toStdString());
+        Choose("13PN7101", true);
+        Play(beginning + "!esc");
+        EXPECT_EQ(Entities().size(), 6U);
+        EXPECT_TRUE(acedGetCurrentUCS().isEqualTo(ucs));
+        EXPECT_EQ(SysVar<int>("PICKSTYLE"), pickStyle);
+        EXPECT_FALSE(ReactorsSuspended);
+    }
+}
+
+TEST_F(Panels, ACopiedPanelIsLinkedToTheCopyOfItsFrame) {
+    const Frame frame = PlaceFrame(kSquare, 20, 30);
+    const AcDbObjectId fastener = JoinWithEndFastener(frame.top, frame.left);
+    const AcDbObjectId panel = PlacePanel(frame);
+    Play("COPY\nALL\n\n0,0,0\n50,0,0\n\n");
+    const AcDbObjectId copy = Entities(key::kExtThickness).at(1);
+    const AcDbObjectId bar = EntityXData(copy).GetLink(key::kExtLink[0]);
+    EXPECT_EQ(EntityXData(bar).GetLink(key::kPanelLink[0]), copy);
+
+    for (const AcDbObjectId id : Entities(key::kNotchLinkPl))
+        if (id != fastener && EntityXData(id).GetLink(key::kNotchLinkPl) == copy) Erase(id);
+    EXPECT_EQ(PolylinePoints(copy).size(), 4U);
+    EXPECT_EQ(PolylinePoints(panel).size(), 6U);
+}
+
 }  // namespace
 }  // namespace kelvaro

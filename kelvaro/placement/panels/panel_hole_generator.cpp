@@ -7,6 +7,7 @@
 #include "kelvaro/bom/program_layers.h"
 #include "kelvaro/core/extrusion_faces.h"
 #include "kelvaro/core/module_values.h"
+#include "kelvaro/core/outlines.h"
 #include "kelvaro/core/reactor_pause.h"
 #include "kelvaro/core/temp_ucs.h"
 #include "kelvaro/placement/commands.h"
@@ -20,6 +21,7 @@ namespace {
 struct HatchedPanel {
     AcDbObjectId hatch;
     AcGePlane plane;
+    AcGePoint3dArray outline;
 };
 
 // A corner of the opening, in the panel's plane, with the directions of its two edges.
@@ -52,7 +54,7 @@ std::optional<HatchedPanel> PickPanelHatch() {
             continue;
         if (!CheckWritable(pick->id)) return std::nullopt;
         acedRedraw(pick->id, kRedrawHighlight);
-        return HatchedPanel{pick->id, *hatch->getPlane()};
+        return HatchedPanel{pick->id, *hatch->getPlane(), PolylinePoints(curve)};
     }
     RefuseSelection(
         "Could not retrieve KVRO generated data from the selected hatch.\nCannot be processed.");
@@ -68,6 +70,20 @@ AcGeVector3d AwayFrom(const AcGePoint3d& point, const AcGeLineSeg3d& axis) {
     return nearerEnd ? -axis.direction() : axis.direction();
 }
 
+// A bar that runs on past the joint may have its longer part beside another opening. `direction`
+// is reversed when the panel ends at the bar that crosses it.
+AcGeVector3d TowardsPanel(const AcGeVector3d& direction, const ExtrusionRecord& crossing,
+                          const HatchedPanel& panel) {
+    const double barSize = std::max(crossing.XDim, crossing.YDim);
+    const auto reaches = [&](const AcGeVector3d& way) {
+        return std::ranges::any_of(panel.outline, [&](const AcGePoint3d& point) {
+            return (point - crossing.Origin).dotProduct(way) >
+                   barSize + ModuleTolerance.equalPoint();
+        });
+    };
+    return !reaches(direction) && reaches(-direction) ? -direction : direction;
+}
+
 std::optional<AcGePlane> FaceLooking(const ExtrusionRecord& bar, const AcGeVector3d& direction) {
     for (const Face face : kFaces)
         if (OutwardNormal(bar, face).isEqualTo(direction, ModuleTolerance))
@@ -77,17 +93,18 @@ std::optional<AcGePlane> FaceLooking(const ExtrusionRecord& bar, const AcGeVecto
 
 // None unless each bar has a face that looks along the other, in the panel's plane.
 std::optional<Reference> FindReference(const ExtrusionRecord& first, const ExtrusionRecord& second,
-                                       const AcGePlane& panel) {
+                                       const HatchedPanel& panel) {
     const AcGePoint3d joint = Axis(second).closestPointTo(first.Origin);
-    const AcGeVector3d alongFirst = AwayFrom(Axis(first).closestPointTo(joint), Axis(first));
-    const AcGeVector3d alongSecond = AwayFrom(joint, Axis(second));
+    const AcGeVector3d alongFirst =
+        TowardsPanel(AwayFrom(Axis(first).closestPointTo(joint), Axis(first)), second, panel);
+    const AcGeVector3d alongSecond = TowardsPanel(AwayFrom(joint, Axis(second)), first, panel);
     const auto firstFace = FaceLooking(first, alongSecond);
     const auto secondFace = FaceLooking(second, alongFirst);
     if (!firstFace || !secondFace ||
-        !alongFirst.crossProduct(alongSecond).isParallelTo(panel.normal(), ModuleTolerance))
+        !alongFirst.crossProduct(alongSecond).isParallelTo(panel.plane.normal(), ModuleTolerance))
         return std::nullopt;
     const AcGePoint3d corner = secondFace->closestPointTo(firstFace->pointOnPlane());
-    return Reference{panel.closestPointTo(corner), alongFirst, alongSecond};
+    return Reference{panel.plane.closestPointTo(corner), alongFirst, alongSecond};
 }
 
 std::unique_ptr<AcDbEntity> HoleCurve(const PanelHole& hole, const Reference& from) {
@@ -109,7 +126,7 @@ void CutHole() {
     const auto second = first ? PickReference("SECOND") : std::nullopt;
     const auto panel = second ? PickPanelHatch() : std::nullopt;
     if (!panel) return;
-    const auto reference = FindReference(*first, *second, panel->plane);
+    const auto reference = FindReference(*first, *second, *panel);
     if (!reference) return RefuseSelection("The two extrusions form no corner of this panel.");
     const auto hole = CPanelHoleGeneratorDlg::Ask();
     if (!hole) return;

@@ -54,6 +54,14 @@ PanelOutline OutlineFor(Retainer option, const PanelFrame& frame, const Retainer
     return OutlineInSlots(frame);
 }
 
+// Without its rule a notch would have neither a size nor a price.
+bool NotchesAreKnown(const PanelOutline& outline) {
+    if (!outline.operations.contains(QString())) return true;
+    support::ShowError("The product database has no corner notch for this frame.",
+                       "Database Error");
+    return false;
+}
+
 bool RetainersAreAtHand(Retainer option, const RetainerRuleEntry& rule) {
     if (option != Retainer::Mesh && option != Retainer::MountBlock) return true;
     if (rule.spacing > 0) return !ImportBlockDefinition(rule.part).isNull();
@@ -120,7 +128,7 @@ bool PlaceOne(const Job& job) {
             "Cannot insert panel");
         return false;
     }
-    if (!RetainersAreAtHand(job.option, rule)) return false;
+    if (!NotchesAreKnown(outline) || !RetainersAreAtHand(job.option, rule)) return false;
     Build(job, *frame, outline, rule);
     return true;
 }

@@ -96,6 +96,7 @@ private:
                 !PanelNotchTable.contains(fastener.part))
                 continue;
             const ProductRule rule = ResolveProductRule(fastener.part, fastener.extrusionPart);
+            if (rule.Part.isEmpty()) continue;  // it needs no notch on this extrusion
             m_outline.operations << rule.Part;
 
             // Only an anchor has a notch that is not square; its x lies along the anchor.
