@@ -125,20 +125,26 @@ TEST_F(Panels, PostsInTheCornersAreNotched) {
                 23 * 33 - 4 * 1.562 * 1.562, 1e-6);
 }
 
-TEST_F(Panels, AnLShapedOpeningStepsAroundItsInnerCorner) {
-    const AcDbObjectId first = PlaceBar(kSquare, {0, -1.5, 0}, V::kXAxis, 30);
-    QString others;
-    for (const AcDbObjectId bar : {PlaceBar(kSquare, {31.5, -1.5, 0}, V::kYAxis, 13),
-                                   PlaceBar(kSquare, {10, 10, 0}, V::kXAxis, 20),
-                                   PlaceBar(kSquare, {11.5, 11.5, 0}, V::kYAxis, 20),
-                                   PlaceBar(kSquare, {0, 30, 0}, V::kXAxis, 10),
-                                   PlaceBar(kSquare, {0, -1.5, 0}, V::kYAxis, 33)})
-        others += Handent(bar) + '\n';
-    Choose("13PN7101");
-    Play("VAREAPLACER\n!esc\n15,0,0.75\n\n" + others + '\n');
-    const AcDbObjectId panel = EntityXData(first).GetLink(key::kPanelLink[0]);
-    EXPECT_EQ(PanelRecord(panel).OperationPartCounts.at("13RB2421"), 2);
-    EXPECT_NEAR(OpenForRead<AcDb3dPolyline>(panel)->getArea(), 30.8 * 30.8 - 400, 2);
+TEST_F(Panels, AnLShapedOpeningStepsAroundItsInnerCornerWhereverThePickingStarts) {
+    const AcDbObjectId bars[] = {PlaceBar(kSquare, {0, -1.5, 0}, V::kXAxis, 30),
+                                 PlaceBar(kSquare, {31.5, -1.5, 0}, V::kYAxis, 13),
+                                 PlaceBar(kSquare, {10, 10, 0}, V::kXAxis, 20),
+                                 PlaceBar(kSquare, {11.5, 11.5, 0}, V::kYAxis, 20),
+                                 PlaceBar(kSquare, {0, 30, 0}, V::kXAxis, 10),
+                                 PlaceBar(kSquare, {0, -1.5, 0}, V::kYAxis, 33)};
+    const QString picks[] = {"15,0", "30,5", "20,10", "10,20", "5,30", "0,15"};
+    for (int first = 0; first < 6; ++first) {
+        SCOPED_TRACE(first);
+        QString others;
+        for (int k = 1; k < 6; ++k) others += Handent(bars[(first + k) % 6]) + '\n';
+        Choose("13PN7101");
+        Play("VAREAPLACER\n!esc\n" + picks[first] + ",0.75\n\n" + others + '\n');
+        const AcDbObjectId panel = EntityXData(bars[0]).GetLink(key::kPanelLink[0]);
+        ASSERT_FALSE(panel.isNull()) << Output().toStdString();
+        EXPECT_EQ(PanelRecord(panel).OperationPartCounts.at("13RB2421"), 2);
+        EXPECT_NEAR(OpenForRead<AcDb3dPolyline>(panel)->getArea(), 30.8 * 30.8 - 400, 2);
+        Play("U");
+    }
 }
 
 TEST_F(Panels, WhatCannotBeBuiltIsRefusedAndLeavesNothing) {
@@ -209,10 +215,15 @@ TEST_F(Panels, EscapeAtAnyPromptLeavesEverythingAsItWas) {
     Play("UCS\nX\n25");
     const AcGeMatrix3d ucs = acedGetCurrentUCS();
     const int pickStyle = SysVar<int>("PICKSTYLE");
-    const QStringList beginnings{
-        "VAREAPLACER\n!esc\n", "SHELFPLACER\n10,0,0.75\n", "SHELFPLACER\n10,0,0.75\nN\n\n" + left,
-        "TOPPLACER\n",         "TOPPLACER\n0,0\n",         "PHG\n",
-        "PHG\n" + bottom,      "PHG\n" + bottom + left,    "PHG\n" + bottom + left + hatch};
+    const QStringList beginnings{"VAREAPLACER\n!esc\n",
+                                 "SHELFPLACER\n10,-1.5,1.4\n",
+                                 "SHELFPLACER\n10,-1.5,1.4\nN\n\n" + left,
+                                 "TOPPLACER\n",
+                                 "TOPPLACER\n0,0\n",
+                                 "PHG\n",
+                                 "PHG\n" + bottom,
+                                 "PHG\n" + bottom + left,
+                                 "PHG\n" + bottom + left + hatch};
     for (const QString& beginning : beginnings) {
         SCOPED_TRACE(beginning.toStdString());
         Choose("13PN7101", true);

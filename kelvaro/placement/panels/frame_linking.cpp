@@ -60,6 +60,13 @@ const AcGePoint3d& NearerEnd(const AcGeLineSeg3d& slot, const AcGePoint3d& point
     return IsNearerStart(point, slot) ? slot.startPoint() : slot.endPoint();
 }
 
+// The last side is never linked to the first, so their corner is judged by the way it turns.
+bool ClosesWithTurn(const AcGePoint3dArray& corners) {
+    const AcGeVector3d arriving = corners.back() - corners[corners.size() - 2];
+    const AcGeVector3d leaving = corners.front() - corners.back();
+    return arriving.crossProduct(leaving).dotProduct(AreaVector(corners)) < 0;
+}
+
 void FindGaps(PanelFrame& frame) {
     for (const std::size_t i : frame.turnedLinks) {
         const AcGeLineSeg3d& before = frame.sides[i].slot;
@@ -118,6 +125,7 @@ std::optional<PanelFrame> LinkFrame(const FrameSide& first,
         frame.corners.push_back(*corner);
     }
     if (AreaVector(frame.corners).isZeroLength(ModuleTolerance)) return std::nullopt;
+    if (ClosesWithTurn(frame.corners)) frame.turnedLinks.insert(frame.corners.size() - 1);
 
     const AcGePoint3d& start = frame.corners.front();
     frame.planeNormal =

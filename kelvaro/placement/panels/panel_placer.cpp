@@ -54,6 +54,15 @@ PanelOutline OutlineFor(Retainer option, const PanelFrame& frame, const Retainer
     return OutlineInSlots(frame);
 }
 
+// Whatever lies at the frame's front is measured from the first slot of the profile's top face.
+bool FrontIsKnown(Retainer option, const PanelFrame& frame) {
+    const ExtrusionRecord& first = frame.sides.front().extrusion;
+    if (option < Retainer::Mesh || FirstSlotOffset(first) > 0) return true;
+    support::ShowError("The product database has no top slot for " + first.PartNumber + '.',
+                       "Database Error");
+    return false;
+}
+
 // Without its rule a notch would have neither a size nor a price.
 bool NotchesAreKnown(const PanelOutline& outline) {
     if (!outline.operations.contains(QString())) return true;
@@ -118,7 +127,7 @@ void Build(const Job& job, const PanelFrame& frame, const PanelOutline& outline,
 bool PlaceOne(const Job& job) {
     const TempUcs world;
     const auto frame = PickFrame(job.shelfMode);
-    if (!frame) return false;
+    if (!frame || !FrontIsKnown(job.option, *frame)) return false;
     const auto rule = SelectRetainerRule(job.rule, frame->sides.front().extrusion.PartNumber);
     const PanelOutline outline = OutlineFor(job.option, *frame, rule);
     if (outline.anchors >= kTooManyAnchors) {
