@@ -2,10 +2,26 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QProxyStyle>
 
 #include "host/view/palette.h"
 
 namespace host {
+namespace {
+
+// Qt's stock pictures on OK and Cancel do not go with the product's icons.
+class PlainButtonStyle : public QProxyStyle {
+public:
+    PlainButtonStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+}  // namespace
 
 void ApplyTheme() {
     constexpr QRgb kWindow = 0xfff3f5f8;
@@ -23,7 +39,7 @@ void ApplyTheme() {
     palette.setColor(QPalette::Highlight, kAccent);
     palette.setColor(QPalette::HighlightedText, kPaper);
     palette.setColor(QPalette::Link, kAccent);
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new PlainButtonStyle);
     QApplication::setPalette(palette);
     QApplication::setWindowIcon(WindowIcon("app"));
 }
