@@ -10,8 +10,8 @@ namespace host {
 namespace {
 
 // The many edges of a profile would blacken a thin member, so they fade as it gets thinner.
-constexpr double kFullEdgesFrom = 70;  // pixels
-constexpr double kFaintestEdge = 0.42;
+constexpr double kFullEdgesFrom = 150;  // pixels
+constexpr double kFaintestEdge = 0.3;
 constexpr double kStrongestEdge = 0.85;
 constexpr double kFaintestHiddenLine = 0.7;
 constexpr double kSelectionTint = 0.6;

@@ -49,11 +49,11 @@ DrawList MakeDrawList(const Scene& scene, const Camera& camera, const DrawStyle&
 const MeshPointer& CubeMesh();
 
 // The brightness of a face is kAmbientLight plus what these give it, in screen directions.
-inline constexpr double kAmbientLight = 0.5;
-inline constexpr AcGeVector3d kKeyLight{-0.16, -0.36, 0.2};
-inline constexpr double kHeadLight = 0.2;
+inline constexpr double kAmbientLight = 0.58;
+inline constexpr AcGeVector3d kKeyLight{-0.15, -0.24, 0.25};
+inline constexpr double kHeadLight = 0.16;
 
 // Faces are pushed back by so many pixels of their own slope, so that their edges show.
-inline constexpr double kFaceSetback = 1.2;
+inline constexpr double kFaceSetback = 0.7;
 
 }  // namespace host

@@ -15,8 +15,8 @@ namespace host {
 namespace {
 
 constexpr int kSamples = 4;
-constexpr double kDepthMargin = 64;    // pixels, for the faces that are pushed back
-constexpr double kLeastSetback = 0.3;  // pixels
+constexpr double kDepthMargin = 64;     // pixels, for the faces that are pushed back
+constexpr double kLeastSetback = 0.15;  // pixels
 constexpr double kDepthSteps = 1 << 24;
 
 constexpr char kVertexShader[] = R"(#version 330 core

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFontPixels = 100;       // large, so that its widths are not rounded
 constexpr double kSmallestText = 1.2;  // pixels
-constexpr double kGhostBoxesBelow = 24;
+constexpr double kGhostBoxesBelow = 48;
 constexpr double kGhostLineWidth = 1.5;
 constexpr int kGhostFillAlpha = 40;
 constexpr std::size_t kMostBoldGhostLines = 400;  // wide lines are slow

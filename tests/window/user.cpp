@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPatience = 60s;
+constexpr auto kPatience = 30s;
 
 struct GivenUp {};
 
@@ -34,7 +34,10 @@ void User::Operate(host::MainWindow& window, host::Host& host,
             act(user);
         } catch (const GivenUp&) {
         }
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(); });
+        QMetaObject::invokeMethod(qApp, [&] {
+            while (QWidget* dialog = QApplication::activeModalWidget()) dialog->hide();
+            emit user.View().Answered(host::InputAnswer::End());
+        });
     });
     window.Run(host);
 }

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(Window, PlacesAnExtrusionAtACornerErasesItUndoesAndSaves) {
     ChooseProfile();
-    const AcGePoint3d corner(0.75, -0.75, 10);
+    const AcGePoint3d corner(1.5, 0, 10);
     const QString path = m_folder.filePath("frame.dxf");
     Operate([&](User& user) {
         user.Type("vlenplacer");
@@ -68,7 +68,7 @@ TEST_F(Window, PlacesAnExtrusionAtACornerErasesItUndoesAndSaves) {
         FinishExtrusion(user, "6");
         AwaitModelSize(user, 2);
 
-        user.Click(corner + AcGeVector3d(0.75, 0, 4));
+        user.Click(corner + AcGeVector3d(1.5, 0.25, 4));
         user.Await("a selection",
                    [&] { return user.View().Selection() == std::vector{Model()[1]}; });
         user.Press("Delete");
@@ -87,7 +87,7 @@ TEST_F(Window, PlacesAnExtrusionAtACornerErasesItUndoesAndSaves) {
     const AcDbObjectIdArray members = EntityIds(saved.modelSpaceId());
     ASSERT_EQ(members.size(), 2u);
     const AcDbExtents second = OpenForRead<AcDbEntity>(members[1])->getGeomExtents();
-    EXPECT_NEAR(second.minPoint().distanceTo(corner - AcGeVector3d(0.75, 0.75, 0)), 0, 1e-9);
+    EXPECT_NEAR(second.minPoint().distanceTo(corner), 0, 1e-9);
     EXPECT_NEAR(second.size().z, 6, 1e-9);
     EXPECT_FALSE(saved.thumbnailBitmap().isEmpty());
 }

@@ -11,10 +11,14 @@ namespace host {
 
 namespace {
 
+constexpr int kTabPadding = 16;
+
 QTabBar* NewTabBar(const char* name) {
     auto* tabs = new QTabBar;
     tabs->setObjectName(name);
     tabs->setDrawBase(false);
+    // A bar that is empty when it is first laid out would get no height.
+    tabs->setFixedHeight(tabs->fontMetrics().height() + kTabPadding);
     tabs->setExpanding(false);
     tabs->setElideMode(Qt::ElideNone);
     tabs->setFocusPolicy(Qt::NoFocus);
