@@ -1,0 +1,115 @@
+// Turns the frame into drawings: four sheets of views, and one for each part that is made to a
+// drawing.
+
+#include "host/drawing/open.h"
+#include "host/editor/host_api.h"
+#include "kelvaro/bom/commands.h"
+#include "kelvaro/bom/custom_parts.h"
+#include "kelvaro/bom/sheets/drawing_info_dialog.h"
+#include "kelvaro/bom/sheets/generated_graphics.h"
+#include "kelvaro/bom/sheets/part_sheets.h"
+#include "kelvaro/bom/sheets/view_sheets.h"
+#include "kelvaro/bom/template_layouts.h"
+#include "kelvaro/core/entity_xdata.h"
+#include "kelvaro/core/module_values.h"
+#include "kelvaro/core/reactor_pause.h"
+#include "kelvaro/core/unit_factors.h"
+#include "kelvaro/core/working_drawing.h"
+#include "support/message_box.h"
+
+namespace kelvaro {
+namespace {
+
+bool MayReplaceDrawings() {
+    return support::AskYesNo(
+        "This drawing already has KVRODGEN generated graphics, continuing with this command will "
+        "remove\nall previously generated graphics in order to rebuild them. Are you certain you "
+        "would like to continue?",
+        "Previous execution detected");
+}
+
+// Sheets are numbered anew, so no part may still name its old one.
+void ResetPartSheets() {
+    DeleteSheets(PartSheetBase, 2);
+    DeleteSheets(SheetBase, 1);
+    for (const char* tag : {"MATERIAL", "QTY", "TAG"})
+        SetTitleAttribute({}, tag, SheetSpace(SheetName(PartSheetBase, 1)));
+    for (const AcDbObjectId id : ModelSpaceIds())
+        if (OpenForRead(id)->hasXData(key::kSheet.text)) EntityXData(id).RemoveKey(key::kSheet);
+}
+
+void CreatePartSheets(ExtrusionGroups mitered) {
+    std::erase_if(mitered, [](const auto& group) {
+        return group.second.front().Miter1 <= 0 && group.second.front().Miter2 <= 0;
+    });
+    PanelGroups machined = GroupIdenticalPanels(CollectModelPanels());
+    std::erase_if(machined, [](const auto& group) {
+        return group.second.front().OperationPartCounts.empty();
+    });
+
+    // All copies are made while "P1" is still blank.
+    const QString blank = SheetName(PartSheetBase, 1);
+    CloneSheets(blank, SheetBase, 1, static_cast<int>(mitered.size()));
+    CloneSheets(blank, PartSheetBase, 2, static_cast<int>(machined.size()));
+    for (int number = 1; const auto& [key, group] : mitered)
+        MiterSheet(SheetName(SheetBase, number++), group);
+    for (int number = 1; const auto& [key, group] : machined)
+        PanelSheet(SheetName(PartSheetBase, number++), group);
+}
+
+void CreateCustomPartSheets() {
+    const std::vector<CustomPart> parts = LoadCustomParts();
+    DeleteSheets(CmSheetBase, 2);
+    CloneSheets(SheetName(CmSheetBase, 1), CmSheetBase, 2, static_cast<int>(parts.size()));
+    for (int number = 1; const CustomPart& part : parts) {
+        const AcDbObjectId space = SheetSpace(SheetName(CmSheetBase, number++));
+        SetTitleAttribute(part.custNo, "CUSTOM", space);
+        SetTitleAttribute(part.description, "DESCRIPTION", space);
+    }
+}
+
+// Answers whether the frame has extrusions.
+bool CreateSheets() {
+    const BusyScope busy("Generating drawings");
+    const ScopedSysVar regen("LAYOUTREGENCTL", 0);
+    CreateViewSheets();
+    ResetPartSheets();
+    ExtrusionGroups extrusions = GroupIdenticalExtrusions(CollectModelExtrusions());
+    const bool any = !extrusions.empty();
+    CreatePartSheets(std::move(extrusions));
+    CreateCustomPartSheets();
+    return any;
+}
+
+void OfferTags() {
+    if (!support::AskYesNo("Would you like to generate extrusion tags at this time?\nIf you want "
+                           "to generate the tags at a later\ntime, you can use the KVROTAG command "
+                           "to do so.",
+                           "Generate Tags?"))
+        return;
+    for (const QString& sheet : {TagViewLayout, TagIsoLayout}) {
+        ShowSheet(sheet);
+        TagExtrusions();
+    }
+}
+
+}  // namespace
+
+int GenerateDrawings() {
+    if (!CheckRequiredLayouts("KVRODGEN")) return RTNORM;
+    if (HasGeneratedGraphics()) {
+        if (!MayReplaceDrawings()) return RTNORM;
+        RemoveGeneratedGraphics();
+    }
+    const ReactorPause pause;
+    const auto info = CDrawingInfo::Ask(LoadDrawingInfo());
+    if (!info) return RTNORM;
+    SaveDrawingInfo(*info);
+    SetUnitFactors(info->metric);
+
+    if (CreateSheets()) OfferTags();
+    ShowSheet(FourViewLayout);
+    return RTNORM;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,58 @@
+// Writes one cutting file for each group of identical panels, named after its BOM item number.
+
+#include "host/drawing/drawing.h"
+#include "host/editor/host_api.h"
+#include "kelvaro/core/flat_pattern.h"
+#include "kelvaro/core/part_groups.h"
+#include "kelvaro/placement/commands.h"
+#include "support/message_box.h"
+
+namespace kelvaro {
+namespace {
+
+QString CuttingFilePath(int itemNumber) {
+    return SysVar<QString>("DWGPREFIX") + QFileInfo(SysVar<QString>("DWGNAME")).completeBaseName() +
+           QString("-%1.dxf").arg(itemNumber);
+}
+
+support::Outcome WriteCuttingFile(const FlatPattern& pattern, const QString& path) {
+    if (pattern.outline.empty()) return {"The panel for \"" + path + "\" has no outline."};
+    AcDbDatabase drawing;
+    for (auto& entity : pattern.Entities()) AppendEntity(drawing.modelSpaceId(), std::move(entity));
+
+    QString error;
+    drawing.dxfOut(path, AcDb::kDHL_1009, &error);
+    return {error};
+}
+
+}  // namespace
+
+int ExportPanelDxf() {
+    const std::vector<PanelRecord> panels = CollectModelPanels();
+    if (std::ranges::count(panels, 0, &PanelRecord::PanelTag) > 0) {
+        support::ShowError("The BOM must be generated before exporting to dxf.",
+                           "Unable to Export");
+        return RTNORM;
+    }
+    QStringList written;
+    QStringList failures;
+    for (const auto& [number, group] : GroupIdenticalPanels(panels)) {
+        const QString path = CuttingFilePath(group.front().PanelTag);
+        // A panel that was changed since the last BOM still has the number of its old group.
+        const support::Outcome outcome =
+            written.contains(path) ? support::Outcome{"Different panels would share \"" + path +
+                                                      "\". Generate the BOM again."}
+                                   : WriteCuttingFile(FlattenPanel(group.front()), path);
+        (outcome ? written : failures) << (outcome ? path : outcome.error);
+    }
+    for (const QString& path : written) acutPrintf("\nWrote " + path);
+
+    const QString summary = QString("Exported %1 Panels.").arg(written.size());
+    if (failures.isEmpty())
+        support::ShowInformation(summary, "Export Completed!");
+    else
+        support::ShowError(summary + '\n' + failures.join('\n'), "Unable to Export");
+    return RTNORM;
+}
+
+}  // namespace kelvaro

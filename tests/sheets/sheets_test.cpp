@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "host/drawing/entities/dimension.h"
+#include "host/drawing/entities/mtext.h"
+#include "host/drawing/entities/viewport.h"
+#include "kelvaro/bom/template_layouts.h"
+#include "kelvaro/core/entity_xdata.h"
+#include "kelvaro/core/panel_record.h"
+#include "tests/harness/frame_session.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using V = AcGeVector3d;
+
+class Sheets : public harness::FrameSession {
+protected:
+    void Generate(const QString& dialogLines = {}) {
+        Play(QString("KVRODGEN\n") + (m_generated++ ? "!click Yes\n" : "") + dialogLines +
+             "!click OK\n!click No");
+    }
+
+    // What the sheet's dimensions and notes read.
+    static QStringList Texts(const QString& sheet) {
+        QStringList texts;
+        for (const AcDbObjectId id : EntityIds(SheetSpace(sheet))) {
+            if (const auto dimension = OpenForRead<AcDbDimension>(id))
+                texts << dimension->shownText();
+            if (const auto note = OpenForRead<AcDbMText>(id)) texts << note->contents();
+        }
+        return texts;
+    }
+
+    static void Set(AcDbObjectId id, const QString& key, double value) {
+        EntityXData xdata(id);
+        xdata.SetReal(key, kXdReal, value);
+        xdata.Save();
+    }
+
+    int m_generated = 0;
+};
+
+TEST_F(Sheets, ViewsShareAScaleAndAreMadeAnewEachTime) {
+    PlaceFrame(kSquare, 17, 37);
+    Generate("!set Customer ACME\n");
+    Generate();
+    std::vector<double> heights;
+    for (const AcDbObjectId id : EntityIds(SheetSpace("4 View")))
+        if (const auto view = OpenForRead<AcDbViewport>(id); view && view->hidesLines())
+            heights.push_back(view->viewHeight());
+    EXPECT_THAT(heights, ElementsAre(56, 56, 56, testing::_));
+    EXPECT_EQ(GetTitleAttribute("CUSTOMER", SheetSpace("Tag_SE ISO")), "ACME");
+    EXPECT_EQ(Drawing().layoutManager()->findActiveLayout(), "4 View");
+}
+
+TEST_F(Sheets, MachinedPanelsAreDimensionedAndCutFromTheirOwnCorner) {
+    const Frame frame = PlaceFrame(kSquare, 20, 30, AcGeMatrix3d::rotation(1, {1, 2, 3}));
+    CutHole(frame, PlacePanel(frame), 3, 2);
+    PlaceShelf(PlaceFrame(kSquare, 33, 21, AcGeMatrix3d::rotation(0.5, V::kZAxis, {200, 0, 0})));
+    Generate();
+    EXPECT_THAT(Texts("P1"), IsSupersetOf({"30.800", "20.800", "2.400", "3.400"}));
+    EXPECT_THAT(Texts("P2"), IsSupersetOf({"36.000", "24.000", "0.750", "18.000",
+                                           "Countersunk Hole in Shelf (4) Places"}));
+    Generate("!click Metric\n");
+    EXPECT_THAT(Texts("P2"), IsSupersetOf({"914.4", "609.6"}));
+
+    EXPECT_TRUE(Play("SAVEAS\nguard.dxf\nPNLDXFOUT").contains("[Unable to Export]"));
+    EXPECT_TRUE(Play("KVROBOM\n!click OK\nPNLDXFOUT\nSAVE").contains("Exported 2 Panels."));
+    EXPECT_EQ(GetTitleAttribute("TAG", SheetSpace("P1")),
+              QString::number(PanelRecord(Entities(key::kExtThickness).at(0)).PanelTag));
+    const auto read = harness::RunPython(R"(
+import ezdxf, glob
+assert not ezdxf.readfile("guard.dxf").audit().errors
+for path in sorted(glob.glob("guard-*.dxf")):
+    drawing = ezdxf.readfile(path)
+    xs, ys, _ = zip(*drawing.query("POLYLINE")[0].points())
+    size = sorted(round(max(c) - min(c), 6) for c in (xs, ys))
+    print(drawing.dxfversion, size, len(xs), [c.dxf.radius for c in drawing.query("CIRCLE")])
+)");
+    EXPECT_EQ(read.out + read.err,
+              "AC1009 [20.8, 30.8] 4 [0.5]\nAC1009 [24.0, 36.0] 4 [0.01, 0.01, 0.01, 0.01]\n");
+}
+
+TEST_F(Sheets, AFileThatCannotBeWrittenIsNotCounted) {
+    PlacePanel(PlaceFrame(kSquare, 20, 30));
+    Play("KVROBOM\n!click OK\nSAVEAS\nf.dxf");
+    QDir().mkdir(QString("f-%1.dxf").arg(PanelRecord(Entities(key::kExtThickness)[0]).PanelTag));
+    EXPECT_TRUE(Play("PNLDXFOUT").contains("[Unable to Export] Exported 0 Panels.\nCannot write"));
+}
+
+TEST_F(Sheets, AMiterGetsASheetUntilItIsGone) {
+    const AcDbObjectId bar = PlaceBar(kOblong, {}, V::kXAxis, 24);
+    Set(bar, key::kMiter1, 30);
+    Set(bar, key::kMiter2, 45);
+    Generate();
+    EXPECT_THAT(Texts("S1"),
+                ElementsAre("24.000", "3.000", "30°", "60° - For Saw", "45°", "45° - For Saw"));
+    EXPECT_EQ(EntityXData(bar).GetString(key::kSheet), "S1");
+
+    Drawing().layoutManager()->createLayout("P7");
+    EntityXData(bar).RemoveKeys({key::kMiter1, key::kMiter2});
+    Generate();
+    EXPECT_TRUE(SheetSpace("S1").isNull() && SheetSpace("P7").isNull());
+    EXPECT_FALSE(EntityXData(bar).HasKey(key::kSheet));
+}
+
+TEST_F(Sheets, TagsLastUntilTheirGroupsChange) {
+    const Frame frame = PlaceFrame(kSquare, 20, 30);
+    EXPECT_TRUE(Play("KVROTAG").contains("only available in Paperspace"));
+    Generate();
+    const auto tag = [](AcDbObjectId id) { return EntityXData(id).GetString(key::kTag).value(); };
+    Play("LAYOUT\nTag_2 View\nKVROTAG\n\n2,2\n3,3");
+    EXPECT_EQ(tag(frame.left) + '/' + tag(frame.bottom) + '/' + tag(frame.top), "/2/2");
+    EXPECT_THAT(Texts("Tag_2 View"), ElementsAre("2"));
+
+    Set(frame.top, key::kExtLen, 50);
+    EXPECT_TRUE(Play("KVROTAG\n4,4\n5,5\n\n!esc").contains("[Tag Errors]"));
+    EXPECT_EQ(tag(frame.top) + '/' + tag(frame.bottom), "1/");
+    EXPECT_THAT(Texts("Tag_2 View"), ElementsAre("1"));
+    EXPECT_EQ(OpenForRead<AcDbEntity>(frame.bottom)->colorIndex(), kColorByLayer);
+}
+
+TEST_F(Sheets, APanelIsTaggedWithItsItemNumber) {
+    const AcDbObjectId panel = PlacePanel(PlaceFrame(kSquare, 20, 30));
+    Generate();
+    EXPECT_TRUE(Play("KVROPTAG").contains("A BOM must be generated"));
+    Play("KVROBOM\n!click OK\nLAYOUT\nTag_SE ISO\nKVROPTAG\n4,4\n5,5");
+    const PanelRecord record(panel);
+    EXPECT_THAT(Texts("Tag_SE ISO"), ElementsAre(QString::number(record.PanelTag)));
+    EXPECT_TRUE(EntityXData(record.HatchId).HasKey(key::kPTag));
+}
+
+}  // namespace
+}  // namespace kelvaro
