@@ -11,7 +11,7 @@
 
 namespace host {
 
-inline constexpr QSize kPreviewSize{192, 144};
+inline constexpr QSize kPreviewSize{255, 188};
 
 // Shaded with edges, on white. Without a direction a flat drawing is seen face-on, with its closed
 // outlines filled, and any other from the south-east.

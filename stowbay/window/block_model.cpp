@@ -55,6 +55,9 @@ QVariant BlockModel::data(const QModelIndex& index, int role) const {
     const Block* block = BlockAt(index.row());
     if (!block) return {};
     if (role == Qt::DisplayRole) return Text(*block, SortColumn(index.column() + 1));
+    // A tool tip would take the text of a downloaded set for HTML.
+    if (role == Qt::ToolTipRole)
+        return "<qt>" + Text(*block, SortColumn(index.column() + 1)).toHtmlEscaped();
     if (role == Qt::DecorationRole && index.column() == 0) return Picture(*block);
     return {};
 }

@@ -25,6 +25,8 @@ namespace stowbay {
 
 class BlockModel;
 class InsertOptions;
+class SetHeader;
+struct Association;
 
 class BlockPage : public QWidget {
     Q_OBJECT
@@ -46,6 +48,7 @@ private:
     void ResetTree();
     void InsertIntoTree(Library& library, QTreeWidgetItem* parent);
     void OnSelchangedBlocktree(QTreeWidgetItem* item);
+    void OnLibChange();
     void StoreViewState();
     void OnClose();
 
@@ -64,12 +67,22 @@ private:
     void AddSortChoices(QMenu& menu);
     void OnRclickBlocktree(QPoint place);
 
+    std::vector<Block*> SelectedBlocks() const;
+    void AddEditingActions(QMenu& menu, const std::vector<Block*>& blocks);
+    void Associate(const Association& kind, const std::vector<Block*>& blocks,
+                   const QString& value);
+    void AddCommandEntry(Library& library);
+    void EditCommandEntry(Block& block);
+    void DeleteCommandEntry(Block& block);
+    void OnEntriesChanged(Library& library);
+
     void OnChangeQuickFind();
     void ShowFoundBlocks();
 
     QLineEdit* m_quickFind = nullptr;
     QLineEdit* m_filter = nullptr;
     QTreeWidget* m_tree = nullptr;
+    SetHeader* m_header = nullptr;
     QTreeView* m_report = nullptr;
     QListView* m_icons = nullptr;
     BlockModel* m_model = nullptr;
@@ -82,7 +95,7 @@ private:
     BlockView m_viewMode = BlockView::Report;
     QPointer<Library> m_shownLibrary;
     QPointer<Block> m_selectedBlock;  // found again when validation rebuilds the list
-    QHash<const Library*, QTreeWidgetItem*> m_libraryItems;
+    QHash<const QObject*, QTreeWidgetItem*> m_nodes;  // of sets and libraries
     std::vector<std::pair<Library*, int>> m_foundEntries;
     int m_foundCursor = -1;
     bool m_navigating = false;  // Quick Find keeps the focus

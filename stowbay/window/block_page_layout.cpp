@@ -11,24 +11,31 @@
 #include <QSplitter>
 #include <QTreeWidget>
 
+#include "stowbay/library/log.h"
 #include "stowbay/library/settings_data.h"
 #include "stowbay/window/block_model.h"
 #include "stowbay/window/block_page.h"
 #include "stowbay/window/insert_options.h"
 #include "stowbay/window/progress_delegate.h"
+#include "stowbay/window/set_header.h"
 
 namespace stowbay {
 
+constexpr int kTreeWidth = 290;
+
 BlockPage::BlockPage() {
+    WriteLog("BlockPage::OnInitDialog");
     auto* splitter = new QSplitter;
     splitter->setChildrenCollapsible(false);
     (new QVBoxLayout(this))->addWidget(splitter);
     splitter->addWidget(BuildLibraryColumn());
     splitter->addWidget(BuildBlockColumn());
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kTreeWidth, 1});
 
     SettingsData* settings = &Settings();
     connect(settings, &SettingsData::SetsChangedSignal, this, &BlockPage::ResetTree);
+    connect(settings, &SettingsData::LibraryChangedSignal, this, &BlockPage::OnLibChange);
     connect(settings, &SettingsData::SaveSettingsSignal, this, &BlockPage::OnClose);
     connect(settings, &SettingsData::BlocksChangedSignal, this, &BlockPage::OnBlocksChanged);
     connect(settings, &SettingsData::BlockReadSignal, this,
@@ -58,7 +65,11 @@ QWidget* BlockPage::BuildLibraryColumn() {
     form->setContentsMargins({});
     form->addRow("Quick Find:", m_quickFind);
     form->addRow("Filter:", m_filter);
-    form->addRow(m_tree);
+    auto* panes = new QSplitter(Qt::Vertical);
+    panes->addWidget(m_tree);
+    panes->addWidget(m_header = new SetHeader);
+    panes->setStretchFactor(0, 1);
+    form->addRow(panes);
     return column;
 }
 
@@ -109,7 +120,7 @@ void BlockPage::BuildViews() {
         connect(view, &QWidget::customContextMenuRequested, this, &BlockPage::OnRclickBlocks);
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
-        connect(view, &QAbstractItemView::doubleClicked, this,
+        connect(view, &QAbstractItemView::activated, this,
                 [this] { Act(Action::Insert, "Insert"); });
     }
     m_icons->setSelectionModel(m_report->selectionModel());
@@ -117,14 +128,16 @@ void BlockPage::BuildViews() {
             &BlockPage::OnItemChangedBlocks);
 
     QHeaderView* header = m_report->header();
-    header->setStretchLastSection(false);
+    header->setStretchLastSection(true);
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     for (int column = 0; column < header->count(); ++column)
         header->resizeSection(column, Settings().BlockColumnWidths.at(column));
     connect(header, &QHeaderView::sectionClicked, this, &BlockPage::OnHeaderClick);
-    connect(header, &QHeaderView::sectionResized, this,
-            [](int column, int, int width) { Settings().BlockColumnWidths.at(column) = width; });
+    connect(header, &QHeaderView::sectionResized, this, [header](int column, int, int width) {
+        // The last column takes what is left, which is no choice of the user's.
+        if (column + 1 < header->count()) Settings().BlockColumnWidths.at(column) = width;
+    });
 }
 
 QPushButton* BlockPage::ActionButton(Action action, const QString& title) {

@@ -21,7 +21,9 @@ void AddChoice(QMenu& menu, const QString& text, bool checked,
 void BlockPage::OnRclickBlocks(QPoint place) {
     if (!m_selectedBlock) return;
     QMenu menu(this);
-    if (List()->selectionModel()->selectedRows().size() == 1) AddBlockActions(menu);
+    const std::vector<Block*> blocks = SelectedBlocks();
+    if (blocks.size() == 1) AddBlockActions(menu);
+    if (!blocks.empty()) AddEditingActions(menu, blocks);
     menu.addSeparator();
     menu.addMenu("View")->addActions(m_viewButton->menu()->actions());
     menu.addSeparator();
@@ -67,8 +69,11 @@ void BlockPage::OnRclickBlocktree(QPoint place) {
     if (auto* set = qobject_cast<LibrarySet*>(subject))
         menu.addAction("Revalidate All Libraries", set, &LibrarySet::Revalidate);
     if (auto* library = qobject_cast<Library*>(subject);
-        library && library->GetLibrarySet()->GetEditable())
+        library && library->GetLibrarySet()->GetEditable()) {
         menu.addAction("Revalidate Blocks", library, &Library::Revalidate);
+        menu.addSeparator();
+        menu.addAction("Add Command", this, [=, this] { AddCommandEntry(*library); });
+    }
     if (!menu.isEmpty()) menu.exec(m_tree->viewport()->mapToGlobal(place));
 }
 

@@ -4,10 +4,13 @@
 #include <QScopedValueRollback>
 #include <QTreeWidget>
 
+#include "stowbay/library/log.h"
 #include "stowbay/library/settings_data.h"
 #include "stowbay/library/wild_match.h"
 #include "stowbay/window/block_page.h"
+#include "stowbay/window/icons.h"
 #include "stowbay/window/insert_options.h"
+#include "stowbay/window/set_header.h"
 
 namespace stowbay {
 namespace {
@@ -28,9 +31,10 @@ void SetBold(QTreeWidgetItem* item, bool bold) {
 }  // namespace
 
 void BlockPage::ResetTree() {
+    WriteLog("BlockPage::ResetTree");
     StoreViewState();
     m_shownLibrary = nullptr;
-    m_libraryItems.clear();
+    m_nodes.clear();
     QTreeWidgetItem* current = nullptr;
     {
         const QSignalBlocker quiet(m_tree);
@@ -38,11 +42,13 @@ void BlockPage::ResetTree() {
         for (LibrarySet* set : Settings().AllSets()) {
             QTreeWidgetItem* item = AddNode(m_tree->invisibleRootItem(), set->GetName(), set);
             SetBold(item, true);
+            item->setIcon(0, SetIcon(*set));
+            m_nodes.insert(set, item);
             for (const auto& library : set->Libraries()) InsertIntoTree(*library, item);
             item->setExpanded(true);
             if (set == Settings().CurrentSet) current = item;
         }
-        current = m_libraryItems.value(Settings().CurrentLibrary, current);
+        current = m_nodes.value(Settings().CurrentLibrary, current);
         m_tree->setCurrentItem(current);
     }
     OnSelchangedBlocktree(current);
@@ -50,16 +56,20 @@ void BlockPage::ResetTree() {
 
 void BlockPage::InsertIntoTree(Library& library, QTreeWidgetItem* parent) {
     QTreeWidgetItem* item = AddNode(parent, library.GetName(), &library);
-    m_libraryItems.insert(&library, item);
+    item->setIcon(0, LibraryIcon());
+    m_nodes.insert(&library, item);
     for (const auto& sub : library.SubLibraries()) InsertIntoTree(*sub, item);
     item->setExpanded(library.GetExpanded());
 }
 
 void BlockPage::OnSelchangedBlocktree(QTreeWidgetItem* item) {
     StoreViewState();
-    if (m_shownLibrary) SetBold(m_libraryItems.value(m_shownLibrary), false);
+    if (m_shownLibrary) SetBold(m_nodes.value(m_shownLibrary), false);
     QObject* subject = item ? item->data(0, Qt::UserRole).value<QObject*>() : nullptr;
     Library* library = qobject_cast<Library*>(subject);
+    WriteLog("BlockPage::OnSelchangedBlocktree %s->%s",
+             m_shownLibrary ? m_shownLibrary->GetName() : QString(),
+             library ? library->GetName() : QString());
     Settings().CurrentSet = qobject_cast<LibrarySet*>(subject);
     Settings().CurrentLibrary = library;
     m_shownLibrary = library;
@@ -77,6 +87,17 @@ void BlockPage::OnSelchangedBlocktree(QTreeWidgetItem* item) {
     emit Settings().LibraryChangedSignal();
 }
 
+// Follows the other page's selection too.
+void BlockPage::OnLibChange() {
+    WriteLog("BlockPage::OnLibChange");
+    const Library* library = Settings().CurrentLibrary;
+    const LibrarySet* set = library ? library->GetLibrarySet() : Settings().CurrentSet;
+    if (!set) return;
+    m_header->Show(*set);
+    if (QTreeWidgetItem* item = library ? m_nodes.value(library) : m_nodes.value(set))
+        m_tree->setCurrentItem(item);
+}
+
 void BlockPage::StoreViewState() {
     if (!m_shownLibrary) return;
     m_options->Store(*m_shownLibrary);
@@ -88,11 +109,11 @@ void BlockPage::StoreViewState() {
 
 void BlockPage::OnClose() {
     if (!m_shownLibrary) return;
+    WriteLog("Close");
     StoreViewState();
     for (const LibrarySet* set : Settings().AllSets()) {
         for (Library* library : set->LibrariesBreadthFirst()) {
-            if (const auto* item = m_libraryItems.value(library))
-                library->SetExpanded(item->isExpanded());
+            if (const auto* item = m_nodes.value(library)) library->SetExpanded(item->isExpanded());
         }
     }
 }
@@ -119,7 +140,7 @@ void BlockPage::ShowFoundBlocks() {
     const QScopedValueRollback navigating(m_navigating, true);
     m_foundCursor = (m_foundCursor + 1) % int(m_foundEntries.size());
     const auto [library, row] = m_foundEntries[m_foundCursor];
-    m_tree->setCurrentItem(m_libraryItems.value(library));
+    m_tree->setCurrentItem(m_nodes.value(library));
     SelectRow(row);
 }
 

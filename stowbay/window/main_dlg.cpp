@@ -4,11 +4,14 @@
 #include <QElapsedTimer>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "stowbay/library/settings_data.h"
 #include "stowbay/library/validation.h"
 #include "stowbay/window/block_page.h"
+#include "stowbay/window/icons.h"
+#include "stowbay/window/options_page.h"
 
 namespace stowbay {
 namespace {
@@ -22,11 +25,20 @@ constexpr int kValidationTurnMs = 10;
 
 MainDlg::MainDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Stowbay v4.0");
+    setWindowIcon(Picture("blocks"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 
     auto* blocks = new BlockPage;
     auto* tabs = new QTabWidget;
-    tabs->addTab(blocks, "&Blocks");
+    tabs->addTab(blocks, OptionalIcon("blocks"), "&Blocks");
+    tabs->addTab(new OptionsPage, OptionalIcon("options"), "&Options");
+    connect(tabs, &QTabWidget::currentChanged, &Settings(), &SettingsData::TabShownSignal);
+
+    auto* about = new QToolButton;
+    about->setText("About Stowbay");
+    about->setAutoRaise(true);
+    connect(about, &QToolButton::clicked, this, [this] { About(this).exec(); });
+    tabs->setCornerWidget(about);
     (new QVBoxLayout(this))->addWidget(tabs);
     connect(blocks, &BlockPage::Finished, this, [this](Action action, Block* block) {
         ChosenBlock = block;

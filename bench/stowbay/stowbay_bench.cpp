@@ -1,13 +1,18 @@
-// How the block library's work grows from 1,000 blocks to 10,000.
+// How the work of the block library and of its window grows with the number of blocks.
 
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include "bench/bench.h"
 #include "stowbay/library/block_index.h"
 #include "stowbay/library/settings_data.h"
 #include "stowbay/library/settings_file.h"
 #include "stowbay/library/validation.h"
+#include "stowbay/window/main_dlg.h"
 
 namespace {
 
@@ -21,6 +26,10 @@ struct Times {
     double load = 0;
     double filter = 0;
     double lookUp = 0;
+    double open = 0;
+    double keystroke = 0;
+    double sort = 0;
+    double scroll = 0;
 };
 
 void ValidateAll() {
@@ -51,6 +60,32 @@ void WriteSet(const QString& folder, int count) {
     std::ignore = set.Save();
 }
 
+template <class Widget>
+Widget& Named(const QWidget& window, const QString& name) {
+    const QList<Widget*> children = window.findChildren<Widget*>();
+    return **std::ranges::find(children, name, &QWidget::accessibleName);
+}
+
+// Each until the window has been painted.
+void TimeWindow(Times& times) {
+    std::optional<MainDlg> window;
+    const auto painted = [&](const std::function<void()>& work) {
+        return bench::Seconds([&] { work(), window->grab(); }, kRepeats);
+    };
+    times.open = painted([&] {
+        window.reset();
+        ClearData();
+        LoadData();
+        window.emplace(nullptr).show();
+    });
+    auto& find = Named<QLineEdit>(*window, "Quick Find");
+    auto& list = Named<QTreeView>(*window, "Blocks");
+    QScrollBar& bar = *list.verticalScrollBar();
+    times.keystroke = painted([&] { find.setText(find.text() == "t 7" ? "t 77" : "t 7"); });
+    times.sort = painted([&] { emit list.header()->sectionClicked(1); });
+    times.scroll = painted([&] { bar.setValue((bar.value() + bar.pageStep()) % bar.maximum()); });
+}
+
 Times TimesFor(int count) {
     const QTemporaryDir folder;
     WriteSet(folder.path(), count);
@@ -63,6 +98,7 @@ Times TimesFor(int count) {
     times.scan = bench::Seconds([&] { library.Revalidate(), ValidateAll(); }, kRepeats);
     library.SetFilter("zinc*7");
     times.filter = bench::Seconds([&] { library.FilterAndSort(); }, kRepeats);
+    TimeWindow(times);
     ClearData();
 
     BlockIndex index;
@@ -80,4 +116,12 @@ void bench::Measure() {
     RatioRow("Load a set", large.load, small.load, kGrowthLimit);
     RatioRow("Filter and sort", large.filter, small.filter, kGrowthLimit);
     RatioRow("Look a drawing up by name again", large.lookUp, small.lookUp, 2);
+
+    constexpr double kSmallMultiple = 10;
+    const Times tiny = TimesFor(100);
+    Heading("Its window: 10,000 blocks against 100");
+    RatioRow("Open the window", large.open, tiny.open, kSmallMultiple);
+    RatioRow("A keystroke in Quick Find", large.keystroke, tiny.keystroke, kSmallMultiple);
+    RatioRow("Sort", large.sort, tiny.sort, kSmallMultiple);
+    RatioRow("Scroll by a page", large.scroll, tiny.scroll, kSmallMultiple);
 }

@@ -1,0 +1,87 @@
+// Command entries and associations, through the Blocks page's menus.
+
+#include <QRegularExpression>
+
+#include "stowbay/library/settings_data.h"
+#include "tests/harness/session.h"
+
+namespace stowbay {
+namespace {
+
+class BlockEditing : public harness::Session {
+protected:
+    BlockEditing() {
+        QDir().mkpath("Blocks/Parts");
+        for (const char* name : {"Bolt", "Nut"})
+            Drawing().dxfOut(Path("Blocks/Parts/") + name + ".dxf");
+        LibrarySet set;
+        set.SetName("Mine");
+        set.SetPath(Path("Mine"));
+        set.AddDirectory(Path("Blocks"), nullptr, false);
+        set.GetLibrary(0)->RefreshDir();
+        set.GetLibrary(0)->AddCommandMap("*:REGEN");
+        EXPECT_TRUE(set.Save());
+        Settings().SettingsPath = Path("user/stowbay.xml");
+        Settings().SetFolders = QStringList{Path("")};
+    }
+};
+
+TEST_F(BlockEditing, ACommandEntrySurvivesReopeningAndNeedsAName) {
+    QImage picture(510, 188, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.save("p.png");
+    EXPECT_TRUE(Play(R"script(OVSTOWBAY
+        !menu Parts
+        !click "Add Command"
+        !set "Enter the command that is to be run" "(setq ran stowbay_name)"
+        !set "Pick the image you wish to be displayed" p.png
+        !click OK
+        !set Name Greet
+        !click OK
+        !esc)script")
+                    .contains("The command needs a name."));
+    EXPECT_TRUE(Play("OVSTOWBAY\n!open Greet\n(setq seen ran)").endsWith("\"Greet\"\n"))
+        << Output().toStdString();
+
+    Play("OVSTOWBAY\n!menu Greet\n!click \"Delete Greet\"\n!esc");
+    EXPECT_FALSE(Play("OVSTOWBAY\n!dump\n!esc").contains("Greet"));
+}
+
+TEST_F(BlockEditing, AnAssociationGoesAheadOfAWildcardAndSurvivesReopening) {
+    Play(R"script(OVSTOWBAY
+        !menu Nut
+        !click "Edit command associated with Nut"
+        !set "Enter the command that is to be run" "(setq ran 7)"
+        !click OK
+        !menu Bolt Nut
+        !esc
+        !menu Nut
+        !click "Associate Nut with a layer"
+        !click "New layer"
+        !set "New layer name" Steel
+        !click OK
+        !esc)script");
+    EXPECT_TRUE(Play(R"script(OVSTOWBAY
+        !menu Nut
+        !click "Edit layer associated with Nut"
+        !expect Steel
+        !esc
+        !click Run
+        (setq seen ran))script")
+                    .endsWith("7\n"));
+}
+
+TEST_F(BlockEditing, TheListSortsAndFiltersAndOptionsAreKept) {
+    EXPECT_TRUE(Play("OVSTOWBAY\n!click \"Block Name\"\n!dump\n!esc")
+                    .contains(QRegularExpression("Nut.*\nBolt")));
+    const QString filtered = Play(
+        "OVSTOWBAY\n!set Filter ol\n!key Return\n!dump\n!click Options\n"
+        "!set \"Show Icons\" off\n!esc");
+    EXPECT_TRUE(filtered.contains("Bolt") && !filtered.contains("Nut"));
+    Play(
+        "OVSTOWBAY\n!click Options\n!expect \"[ ] Show Icons\"\n!click \"About Stowbay\"\n"
+        "!expect \"Built on\"\n!esc\n!esc");
+}
+
+}  // namespace
+}  // namespace stowbay
