@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTreeWidget>
 
@@ -120,8 +121,10 @@ void BlockPage::BuildViews() {
         connect(view, &QWidget::customContextMenuRequested, this, &BlockPage::OnRclickBlocks);
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
-        connect(view, &QAbstractItemView::activated, this,
-                [this] { Act(Action::Insert, "Insert"); });
+        const auto insert = [this] { Act(Action::Insert, "Insert"); };
+        connect(view, &QAbstractItemView::doubleClicked, this, insert);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+            new QShortcut(key, view, this, insert, Qt::WidgetShortcut);
     }
     m_icons->setSelectionModel(m_report->selectionModel());
     connect(m_report->selectionModel(), &QItemSelectionModel::selectionChanged, this,

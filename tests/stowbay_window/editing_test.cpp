@@ -19,7 +19,7 @@ protected:
         set.SetPath(Path("Mine"));
         set.AddDirectory(Path("Blocks"), nullptr, false);
         set.GetLibrary(0)->RefreshDir();
-        set.GetLibrary(0)->AddCommandMap("*:REGEN");
+        set.GetLibrary(0)->AddCommandMap("N*:REGEN");
         EXPECT_TRUE(set.Save());
         Settings().SettingsPath = Path("user/stowbay.xml");
         Settings().SetFolders = QStringList{Path("")};
@@ -49,6 +49,7 @@ TEST_F(BlockEditing, ACommandEntrySurvivesReopeningAndNeedsAName) {
 
 TEST_F(BlockEditing, AnAssociationGoesAheadOfAWildcardAndSurvivesReopening) {
     Play(R"script(OVSTOWBAY
+        !select Parts
         !menu Nut
         !click "Edit command associated with Nut"
         !set "Enter the command that is to be run" "(setq ran 7)"
@@ -72,7 +73,7 @@ TEST_F(BlockEditing, AnAssociationGoesAheadOfAWildcardAndSurvivesReopening) {
 }
 
 TEST_F(BlockEditing, TheListSortsAndFiltersAndOptionsAreKept) {
-    EXPECT_TRUE(Play("OVSTOWBAY\n!click \"Block Name\"\n!dump\n!esc")
+    EXPECT_TRUE(Play("OVSTOWBAY\n!select Parts\n!click \"Block Name\"\n!dump\n!esc")
                     .contains(QRegularExpression("Nut.*\nBolt")));
     const QString filtered = Play(
         "OVSTOWBAY\n!set Filter ol\n!key Return\n!dump\n!click Options\n"
