@@ -1,6 +1,5 @@
 #include "host/drawing/entities/hatch.h"
 
-#include "host/drawing/edge_loops.h"
 #include "host/drawing/entities/flat_transform.h"
 #include "host/drawing/entities/line.h"
 #include "host/drawing/id_mapping.h"
@@ -21,6 +20,11 @@ AcGePlane ObjectPlane(const AcGePoint3d& point, const AcGeVector3d& normal) {
 }
 
 // A boundary that is a little warped is still hatched.
+std::optional<host::FlatLoops> LoopOfEdges(const std::vector<AcDbCurve::Edge>& edges) {
+    auto flat = host::JoinIntoLoops(edges, std::numeric_limits<double>::max());
+    return flat && flat->loops.size() == 1 ? flat : std::nullopt;
+}
+
 std::optional<host::FlatLoops> LoopOf(const AcDbObjectIdArray& curves) {
     std::vector<AcDbCurve::Edge> edges;
     for (const AcDbObjectId id : curves) {
@@ -28,8 +32,7 @@ std::optional<host::FlatLoops> LoopOf(const AcDbObjectIdArray& curves) {
         if (!curve) return std::nullopt;
         std::ranges::copy(curve->edges(), std::back_inserter(edges));
     }
-    auto flat = host::JoinIntoLoops(edges, std::numeric_limits<double>::max());
-    return flat && flat->loops.size() == 1 ? flat : std::nullopt;
+    return LoopOfEdges(edges);
 }
 
 // `matrix` carries the old plane's coordinates into the new one's.
@@ -99,6 +102,16 @@ Acad::ErrorStatus AcDbHatch::appendLoop(const AcDbObjectIdArray& curves) {
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbHatch::appendEdgeLoop(const std::vector<AcDbCurve::Edge>& edges) {
+    const auto flat = LoopOfEdges(edges);
+    if (!flat) return Acad::eInvalidInput;
+    const auto change = modify();
+    m_loops.push_back({.flags = m_loops.empty() ? kExternalLoopFlag : 0});
+    shapeLoop(m_loops.back(), *flat);
+    if (m_loops.size() == 1) m_pattern = m_pattern.laidOn(m_plane);
+    return Acad::eOk;
+}
+
 AcDbObjectIdArray AcDbHatch::getAssocObjIds() const {
     AcDbObjectIdArray ids;
     for (const host::HatchLoop& loop : m_loops)
@@ -117,12 +130,16 @@ Acad::ErrorStatus AcDbHatch::evaluateHatch() {
             status = Acad::eInvalidInput;
             continue;
         }
-        if (&loop == &m_loops.front())
-            moveToPlane(ObjectPlane(flat->plane.pointOnPlane(), flat->plane.normal()), {});
-        Reshape(loop, Carried(flat->loops.front(), AcGeMatrix3d::worldToPlane(m_plane) *
-                                                       AcGeMatrix3d::planeToWorld(flat->plane)));
+        shapeLoop(loop, *flat);
     }
     return status;
+}
+
+void AcDbHatch::shapeLoop(host::HatchLoop& loop, const host::FlatLoops& flat) {
+    if (&loop == &m_loops.front())
+        moveToPlane(ObjectPlane(flat.plane.pointOnPlane(), flat.plane.normal()), {});
+    Reshape(loop, Carried(flat.loops.front(), AcGeMatrix3d::worldToPlane(m_plane) *
+                                                  AcGeMatrix3d::planeToWorld(flat.plane)));
 }
 
 void AcDbHatch::moveToPlane(const AcGePlane& plane, const AcGeMatrix3d& matrix) {

@@ -6,6 +6,7 @@
 
 #include "host/drawing/annotation/hatch_loop.h"
 #include "host/drawing/annotation/hatch_pattern.h"
+#include "host/drawing/edge_loops.h"
 #include "host/drawing/entity.h"
 
 class AcDbHatch : public AcDbClass<AcDbHatch, AcDbEntity> {
@@ -22,6 +23,8 @@ public:
 
     // The curves together form one closed loop. The first loop gives the hatch its plane.
     Acad::ErrorStatus appendLoop(const AcDbObjectIdArray& curves);
+    // The same for a loop that no curve of the drawing stands behind.
+    Acad::ErrorStatus appendEdgeLoop(const std::vector<AcDbCurve::Edge>& edges);
     std::size_t numLoops() const { return m_loops.size(); }
     AcDbObjectIdArray getAssocObjIds() const;  // in the order of the loops
     // Takes its loops from their curves again.
@@ -42,6 +45,7 @@ protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
 
 private:
+    void shapeLoop(host::HatchLoop& loop, const host::FlatLoops& flat);
     bool followsItsCurves() const;
     void dropAssociation();
     void dropLoopOf(AcDbObjectId erasedCurve);
