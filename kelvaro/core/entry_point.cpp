@@ -11,6 +11,7 @@
 #include "kelvaro/core/reactor_pause.h"
 #include "kelvaro/core/unit_factors.h"
 #include "kelvaro/placement/commands.h"
+#include "kelvaro/tools/help_window.h"
 #include "support/paths.h"
 
 namespace kelvaro {
@@ -44,6 +45,7 @@ void UnloadApplication() {
     acedEditor()->removeReactor(&editorReactor);
     editorReactor = {};
     acedRegCmds()->removeGroup(kCommandGroup);
+    CloseHelp();
     ResetCatalogue();
     SetUnitFactors(false);
 }

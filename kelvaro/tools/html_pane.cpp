@@ -11,6 +11,7 @@ constexpr int kPageMargin = 12;
 
 CHTMLayout::CHTMLayout() {
     setOpenLinks(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the text wraps
     document()->setDocumentMargin(kPageMargin);
 }
 

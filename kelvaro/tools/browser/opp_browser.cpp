@@ -21,12 +21,21 @@
 namespace kelvaro {
 namespace {
 
-constexpr QSize kFirstSize{560, 720};
+constexpr QSize kFirstSize{500, 680};
 const QString kPlacementSection = "Settings";
 const QString kPlacementKey = "Linked Part Browser";
 
 support::IniFile PlacementFile() {
     return support::IniFile(support::UserSettingsFolder() + "kelvaro-windows.ini");
+}
+
+// In the middle it would hide what it highlights.
+void StandAtTheSide(QWidget& dialog) {
+    dialog.resize(kFirstSize);
+    if (const QWidget* window = dialog.parentWidget()) {
+        const QRect area = window->geometry();
+        dialog.move(area.right() - dialog.width(), area.center().y() - dialog.height() / 2);
+    }
 }
 
 void ReportLocked() {
@@ -61,7 +70,7 @@ CExtrusionOppBrowser::CExtrusionOppBrowser(ExtrusionRecord record)
     connect(m_html, &QTextBrowser::anchorClicked, this, &CExtrusionOppBrowser::OnHyperlink);
 
     const QString placement = PlacementFile().Text(kPlacementSection, kPlacementKey);
-    if (!restoreGeometry(QByteArray::fromHex(placement.toLatin1()))) resize(kFirstSize);
+    if (!restoreGeometry(QByteArray::fromHex(placement.toLatin1()))) StandAtTheSide(*this);
     ShowPage();
 }
 

@@ -27,8 +27,8 @@ const QString kStyleSheet = R"(<style>
 </style>)";
 
 QString Band(const QString& heading, const QString& cells = {}) {
-    return "<table width=100% cellspacing=0 cellpadding=3><tr><td class=name width=100%>" +
-           heading + "</td>" + cells + "</tr></table>";
+    return "<table width=100% cellspacing=0 cellpadding=3><tr><td class=name>" + heading + "</td>" +
+           cells + "</tr></table>";
 }
 
 QString Line(const QString& html) {
@@ -80,12 +80,12 @@ private:
         const QString toggle = m_state.outlined.contains(section)
                                    ? Anchor({Verb::HideFace, section}, "Unhighlight")
                                    : Anchor({Verb::ShowFace, section}, "Highlight using color:");
-        const QString swatch = Anchor({Verb::ChangeColor, section}, QString("&nbsp;").repeated(7),
+        const QString swatch = Anchor({Verb::ChangeColor, section}, QString("&nbsp;").repeated(5),
                                       "title='Change color'");
         return Band(kHeadings[static_cast<int>(section)],
-                    "<td nowrap>" + toggle + "&nbsp;</td><td nowrap style='border: 1px solid " +
-                        "#566272' bgcolor=" + AciToHtmlColor(m_state.colors.at(section)) + '>' +
-                        swatch + "</td>");
+                    "<td align=right>" + toggle +
+                        "&nbsp;</td><td width=29 style='border: 1px solid " + "#566272' bgcolor=" +
+                        AciToHtmlColor(m_state.colors.at(section)) + '>' + swatch + "</td>");
     }
 
     // What every item that can be located begins with.

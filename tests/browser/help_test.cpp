@@ -1,0 +1,32 @@
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+#include "kelvaro/core/module_values.h"
+#include "tests/browser/tool_session.h"
+
+namespace kelvaro {
+namespace {
+
+using Help = ToolSession;
+
+TEST_F(Help, NamesEveryCommandAndStaysOpenWhileOthersRun) {
+    AddVerb("scrolled", [](QWidget& window) {
+        EXPECT_GT(window.findChild<QTextBrowser*>()->verticalScrollBar()->value(), 0);
+    });
+    const QString guide =
+        Play("KVROHELP\nTOGGLEPS\n!click \"bill of materials\"\n!scrolled\n!dump\n!click Close");
+    const QStringList plumbing{"-INSERT", "MENULOAD", "OVSBOPEN", "SETVAR"};
+    for (const QString& command : TheHost().CommandNames()) {
+        const QRegularExpression word("\\s" + command + "\\b");
+        EXPECT_TRUE(guide.contains(word) || plumbing.contains(command)) << command.toStdString();
+    }
+}
+
+TEST_F(Help, AMissingFileIsReported) {
+    HelpFilePath = Path("missing.html");
+    EXPECT_TRUE(Play("KVROHELP").contains("missing.html"));
+}
+
+}  // namespace
+}  // namespace kelvaro
