@@ -21,7 +21,7 @@
 namespace kelvaro {
 namespace {
 
-constexpr QSize kFirstSize{500, 680};
+constexpr QSize kFirstSize{560, 680};
 const QString kPlacementSection = "Settings";
 const QString kPlacementKey = "Linked Part Browser";
 
