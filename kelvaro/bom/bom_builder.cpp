@@ -177,14 +177,19 @@ Bom BuildBomLines(const ExtrusionGroups& extrusions, const BomSettings& settings
 }
 
 QStringList CollectOtherParts() {
+    std::map<QString, bool> isProduct;  // by block name
     QStringList parts;
     for (const AcDbObjectId id : ModelSpaceIds()) {
         const auto reference = OpenForRead<AcDbBlockReference>(id);
         if (!reference) continue;
-        if (const auto part = EntityXData(id).GetString(key::kPn))
+        if (const auto part = EntityXData(id).GetString(key::kPn)) {
             parts << part->toUpper();
-        else if (GetProductDescription(reference->blockName()) != kNoDescription)
-            parts << reference->blockName().toUpper();
+            continue;
+        }
+        const QString name = reference->blockName().toUpper();
+        if (!isProduct.contains(name))
+            isProduct[name] = GetProductDescription(name) != kNoDescription;
+        if (isProduct[name]) parts << name;
     }
     return parts;
 }

@@ -15,6 +15,7 @@
 #include "kelvaro/core/unit_factors.h"
 #include "support/message_box.h"
 #include "support/number_text.h"
+#include "support/paths.h"
 
 namespace kelvaro {
 namespace {
@@ -39,6 +40,8 @@ bool MayReplaceBom() {
 // None when the user cancels.
 std::optional<BomSettings> TakeSettings(BomMode mode, AcDbObjectId titleBlock) {
     std::optional settings = LoadBomSettings(titleBlock);
+    // The drawing may come from an installation that has prices.
+    if (!support::FileExists(InternalIniPath)) settings->showPricing = false;
     if (mode == BomMode::Interactive) {
         ShowSheet(Page(1));
         settings = CBomSettings::Ask(*settings);
@@ -48,9 +51,11 @@ std::optional<BomSettings> TakeSettings(BomMode mode, AcDbObjectId titleBlock) {
     return settings;
 }
 
-void SetPanelTag(AcDbObjectId panel, int itemNumber) {
-    EntityXData xdata(panel);
-    if (xdata.GetInt(key::kPanelTag) == itemNumber) return;
+// Even on a locked layer: its tag and its cutting file would go by a wrong number.
+void SetPanelTag(AcDbObjectId panelId, int itemNumber) {
+    if (EntityXData(panelId).GetInt(key::kPanelTag) == itemNumber) return;
+    const auto panel = ForceOpenForWrite(panelId);
+    EntityXData xdata(*panel);
     xdata.SetInt16(key::kPanelTag, itemNumber);
     xdata.Save();
 }

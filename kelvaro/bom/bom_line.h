@@ -21,6 +21,9 @@ struct BomItem {
     bool fixedPosition = false;
 };
 
+// Sizes that were measured in a turned frame are off by less than this.
+inline constexpr double kSizeNoise = 1e-6;
+
 inline constexpr int kCustomPartGroup = -1;
 
 struct BomLine {

@@ -1,5 +1,6 @@
 #include "kelvaro/bom/bom_settings.h"
 
+#include "host/drawing/open.h"
 #include "kelvaro/bom/template_layouts.h"
 #include "kelvaro/catalogue/dao2_table_def.h"
 #include "kelvaro/catalogue/product_database.h"
@@ -59,7 +60,9 @@ void SaveBomSettings(const BomSettings& settings, AcDbObjectId titleBlock) {
     SetTitleAttribute(settings.units == 1 ? "MILLIMETERS / KILOGRAMS" : kEnglishUnits, "UNITS",
                       FirstPage());
 
-    EntityXData stored(titleBlock);
+    const auto reference = ForceOpenForWrite(titleBlock);
+    if (!reference) return;
+    EntityXData stored(*reference);
     ForEachSetting(settings, [&](const QString& key, int value) { stored.SetInt16(key, value); });
     stored.Save();
 }

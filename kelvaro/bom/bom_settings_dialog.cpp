@@ -52,7 +52,6 @@ CBomSettings::CBomSettings(BomSettings settings)
     if (support::FileExists(InternalIniPath)) {
         grid->addWidget(Pricing(), 2, 1, 2, 1);
     } else {
-        m_settings.showPricing = false;
         m_settings.pricingLevel = 0;
     }
     grid->addWidget(MakeButtons(), 4, 0, 1, 2);

@@ -6,6 +6,7 @@
 #include "host/drawing/text_metrics.h"
 #include "kelvaro/bom/generated_bom.h"
 #include "kelvaro/bom/program_layers.h"
+#include "kelvaro/bom/text_fit.h"
 
 namespace kelvaro {
 namespace {
@@ -94,15 +95,11 @@ void BomSheetWriter::WriteRow(const BomRow& row, double bottom) const {
     }
 }
 
-// A text that is too long for its cell gets narrower, and then smaller.
 BomSheetWriter::Text BomSheetWriter::MakeCell(const QString& text, const AcGePoint3d& at,
                                               AcDb::TextHorzMode mode, double room) const {
-    constexpr double kNarrowest = 0.7;
-    const double fit =
-        std::clamp(room / (host::TextWidth(text, kTextHeight) * kWidthFactor), 0.01, 1.0);
-    const double narrowing = std::max(fit, kNarrowest);
-    auto cell = std::make_unique<AcDbText>(at, text, m_tableStyle, kTextHeight * fit / narrowing);
-    cell->setWidthFactor(kWidthFactor * narrowing);
+    auto cell = std::make_unique<AcDbText>(at, text, m_tableStyle, kTextHeight);
+    cell->setWidthFactor(kWidthFactor);
+    FitText(*cell, room);
     cell->setHorizontalMode(mode);
     return cell;
 }

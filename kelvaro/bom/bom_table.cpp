@@ -17,16 +17,24 @@ QString LengthText(double inches, int inchDecimals) {
     return FixedText(inches * LengthFactor, MetricUnits ? 0 : inchDecimals);
 }
 
-QString OperationText(const BomItem& item, const BomLine& line) {
+// Positions take further rows before they would be squeezed too small to read.
+QStringList OperationTexts(const BomItem& item, const BomLine& line) {
+    constexpr qsizetype kLongestRow = 80;  // characters
     if (MiterPerDrawingTable.contains(item.partNumber))
-        return "Per Drawing: Reference Slot(s) " +
-               GetSlotLetterCodeList(item.slotCode, line.partNumber, item.partNumber);
-    if (item.fixedPosition) return item.text;
+        return {"Per Drawing: Reference Slot(s) " +
+                GetSlotLetterCodeList(item.slotCode, line.partNumber, item.partNumber)};
+    if (item.fixedPosition) return {item.text};
     std::vector<double> positions = item.positions;
     std::ranges::sort(positions, LessDouble);
-    QStringList texts;
-    for (const double position : positions) texts << LengthText(position, 2);
-    return item.slotCode + " @ " + texts.join(',');
+    QStringList rows;
+    for (const double position : positions) {
+        const QString measure = LengthText(position, 2);
+        if (!rows.isEmpty() && rows.last().size() + measure.size() < kLongestRow)
+            rows.last() += ',' + measure;
+        else
+            rows << item.slotCode + " @ " + measure;
+    }
+    return rows;
 }
 
 // The two cells of each row beside and below the line. There is at least one.
@@ -35,7 +43,8 @@ std::vector<std::pair<QString, QString>> SubRows(const BomLine& line) {
     for (const BomItem& item : line.subItems) rows.emplace_back(item.partNumber, item.text);
     for (const QString& key : line.operationKeys) {
         const BomItem& item = line.operationItems.at(key);
-        rows.emplace_back(item.partNumber, OperationText(item, line));
+        for (const QString& text : OperationTexts(item, line))
+            rows.emplace_back(item.partNumber, text);
     }
     if (!rows.empty()) return rows;
     if (line.sortGroup == kCustomPartGroup) {
@@ -91,8 +100,10 @@ std::vector<BomPage> PaginateBom(const BomLines& lines, bool showPricing, double
         if (nextRowBottom() < height && !pages.back().empty()) pages.emplace_back();
     };
     for (const BomLine& line : lines) {
-        makeRoom(kBomRowPitch * (std::ssize(line.subItems) + line.operationKeys.size()));
-        for (BomRow& row : BuildBomTable(line, showPricing)) {
+        std::vector<BomRow> rows = BuildBomTable(line, showPricing);
+        const bool hasItems = !line.subItems.empty() || !line.operationKeys.isEmpty();
+        if (hasItems) makeRoom(kBomRowPitch * std::ssize(rows));
+        for (BomRow& row : rows) {
             makeRoom(0);
             pages.back().push_back(std::move(row));
         }

@@ -40,7 +40,10 @@ void CollectOperationItems(const ExtrusionRecord& bar, BomLine& line, PartTotals
                     {},   entry.FixedPosition};
             }
             BomItem& item = line.operationItems[key];
-            if (std::ranges::count(item.positions, entry.SlotDistance) > 0) continue;
+            const auto isHere = [&](double at) {
+                return std::abs(at - entry.SlotDistance) < kSizeNoise;
+            };
+            if (std::ranges::any_of(item.positions, isHere)) continue;
             item.positions.push_back(entry.SlotDistance);
             item.endSides.push_back(entry.NearEnd);
         }

@@ -14,7 +14,7 @@ constexpr int kUnsortedGroup = 99;
 // Sheets are charged in steps of six inches.
 double Billable(double size) {
     constexpr double kStep = 6;
-    return std::ceil(size / kStep - 1e-9) * kStep;
+    return std::ceil((size - kSizeNoise) / kStep) * kStep;
 }
 
 }  // namespace
@@ -69,7 +69,8 @@ QString SheetCutPart(const QString& sheet, double length, double width) {
     // "small cut|size from which a piece is large|large cut"
     const QString rule = GetProductConditionalMachining(sheet);
     if (!rule.contains('|')) return {};
-    const bool isLarge = support::LeadingReal(GetField(rule, '|', 1)) <= std::max(length, width);
+    const bool isLarge =
+        support::LeadingReal(GetField(rule, '|', 1)) <= std::max(length, width) + kSizeNoise;
     return GetField(rule, '|', isLarge ? 2 : 0);
 }
 

@@ -63,12 +63,13 @@ bool EditOverride(const QString& part, int shownQuantity, AcDbObjectId titleBloc
     const FastenerSubstitutes substitutes = LoadFastenerSubstitutes(LoadBomSettings(titleBlockId));
     const FastenerSubstitute listed =
         substitutes.contains(part) ? substitutes.at(part) : FastenerSubstitute{part};
-    EntityXData titleBlock(titleBlockId);
-    const int stored = GetQtyOverride(part, titleBlock);
+    const int stored = GetQtyOverride(part, EntityXData(titleBlockId));
 
     CQtyOverride dialog(GetProductDescription(listed.part),
                         shownQuantity - stored * listed.multiplier, stored);
     if (!dialog.exec()) return false;
+    const auto reference = ForceOpenForWrite(titleBlockId);
+    EntityXData titleBlock(*reference);
     if (!dialog.increase) return titleBlock.RemoveKey(key::BomQty(part));
     titleBlock.SetInt16(key::BomQty(part), *dialog.increase);
     return titleBlock.Save();

@@ -2,6 +2,8 @@
 
 #include "host/drawing/drawing.h"
 #include "host/drawing/entities/attribute.h"
+#include "host/drawing/entities/polyline.h"
+#include "kelvaro/bom/text_fit.h"
 #include "kelvaro/core/module_values.h"
 #include "support/message_box.h"
 #include "support/number_text.h"
@@ -27,6 +29,38 @@ AcDbObjectId FindAttribute(AcDbObjectId space, Test hasTag) {
 AcDbObjectId FindTitleAttribute(const QString& tag, AcDbObjectId space) {
     return FindAttribute(
         space, [&](const QString& it) { return it.compare(tag, Qt::CaseInsensitive) == 0; });
+}
+
+// From a point of a block definition to the right side of the tightest box around it, less a
+// margin. 0 when it is in no box.
+double RoomInBox(AcDbObjectId block, const AcGePoint3d& start) {
+    constexpr double kMargin = 0.04;
+    double room = 0;
+    for (const AcDbObjectId id : EntityIds(block)) {
+        const auto outline = OpenForRead<AcDbPolyline>(id);
+        if (!outline) continue;
+        const AcDbExtents box = outline->getGeomExtents();
+        const double toRight = box.maxPoint().x - kMargin - start.x;
+        const bool inside = start.x > box.minPoint().x && toRight > 0 &&
+                            start.y > box.minPoint().y && start.y < box.maxPoint().y;
+        if (inside && (room == 0 || toRight < room)) room = toRight;
+    }
+    return room;
+}
+
+// It starts from the size in the block's definition, since an earlier value may have been fitted.
+void FitIntoBox(AcDbAttribute& attribute) {
+    const auto reference = OpenForRead<AcDbBlockReference>(attribute.ownerId());
+    for (const AcDbObjectId id : EntityIds(reference->blockTableRecord())) {
+        const auto definition = OpenForRead<AcDbAttributeDefinition>(id);
+        if (!definition || definition->tag() != attribute.tag()) continue;
+        if (definition->horizontalMode() != AcDb::kTextLeft || definition->rotation() != 0) return;
+        const double room = RoomInBox(reference->blockTableRecord(), definition->position());
+        if (room == 0) return;
+        attribute.setHeight(definition->height() * std::abs(reference->scaleFactors().sy));
+        attribute.setWidthFactor(definition->widthFactor());
+        return FitText(attribute, room * std::abs(reference->scaleFactors().sx));
+    }
 }
 
 }  // namespace
@@ -100,8 +134,11 @@ std::optional<QString> GetTitleAttribute(const QString& tag, AcDbObjectId space)
 }
 
 void SetTitleAttribute(const QString& value, const QString& tag, AcDbObjectId space) {
-    const auto attribute = OpenForWrite<AcDbAttribute>(FindTitleAttribute(tag, space));
-    if (attribute && attribute->textString() != value) attribute->setTextString(value);
+    // People lock a title block's layer against slips of the mouse, not against its dialogs.
+    const auto attribute = ForceOpenForWrite<AcDbAttribute>(FindTitleAttribute(tag, space));
+    if (!attribute || attribute->textString() == value) return;
+    attribute->setTextString(value);
+    FitIntoBox(*attribute);
 }
 
 void SetLayoutTag(const QString& value, const QString& layout) {

@@ -1,0 +1,155 @@
+// The bill of materials, against figures that were worked out by hand from the supplied catalogue.
+
+#include <gmock/gmock.h>
+
+#include "kelvaro/bom/bom_generator.h"
+#include "kelvaro/bom/bom_quantities.h"
+#include "kelvaro/bom/bom_table.h"
+#include "kelvaro/bom/product_pricer.h"
+#include "kelvaro/bom/spare_parts.h"
+#include "kelvaro/bom/template_layouts.h"
+#include "kelvaro/core/module_values.h"
+#include "kelvaro/core/unit_factors.h"
+#include "tests/harness/frame_session.h"
+
+using namespace kelvaro;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+namespace {
+
+class BomTest : public harness::FrameSession {
+protected:
+    void PlaceThreeBars() {
+        for (const double y : {0, 5, 10}) PlaceBar(kSquare, {0, y, 0}, AcGeVector3d::kXAxis, 48);
+    }
+    void Generate(const QString& answers = {}) { Play("KVROBOM\n" + answers + "!click \"OK\"\n"); }
+
+    static QStringList Texts(const QString& sheet = "BOM1") {
+        QStringList texts;
+        for (const AcDbObjectId id : EntityIds(SheetSpace(sheet)))
+            if (const auto text = OpenForRead<AcDbText>(id)) texts << text->textString();
+        return texts;
+    }
+    static AcDbObjectId QuantityCell(const QString& part) {
+        for (const AcDbObjectId id : EntityIds(SheetSpace("BOM1")))
+            if (EntityXData(id).GetString(key::kBomQtyPn) == part) return id;
+        return {};
+    }
+    static QString Quantity(const QString& part) {
+        return OpenForRead<AcDbText>(QuantityCell(part))->textString();
+    }
+};
+
+TEST_F(BomTest, ThreeBarsGiveTheTotalsWorkedByHandAndTheSameWorkbook) {
+    PlaceThreeBars();
+    Generate();
+    EXPECT_THAT(Texts(), IsSupersetOf({"144.00", "48.000", "9.60", "28.80",
+                                       "Total Sale Kit Form (List): $34.80",
+                                       "Total Sale Assembled Form (List): $48.55",
+                                       "Estimated Project Weight: 14.400 lbs",
+                                       "Estimated Shipping Weight (Kit Form): 15.408 lbs",
+                                       "Estimated Shipping Weight (Assembled): 30.749 lbs"}));
+    Play("KVROBOMEXPORT\nbom.xlsx\n");
+    const auto read = harness::RunPython(
+        "import sys, openpyxl\n"
+        "for r in openpyxl.load_workbook(sys.argv[1]).active.values:\n"
+        "    print(r[0], r[1], r[2], r[3], '%.2f %.2f %.2f' % r[9:])",
+        {Path("bom.xlsx")});
+    EXPECT_EQ(read.out, "1 15LT1515 3 48 14.40 9.60 28.80\n2 13RB2001 3 None 0.00 2.00 6.00\n");
+}
+
+TEST_F(BomTest, UnitsAndLevelSurviveALockedTitleBlockAndASilentRun) {
+    PlaceThreeBars();
+    OpenForWrite<AcDbLayerTableRecord>(LookUp(Drawing().layerTableId(), "Title Block"))
+        ->setIsLocked(true);
+    Generate("!click \"Metric\"\n!set \"Pricing Level\" \"Dealer\"\n");
+    Play("LAYOUT\nModel\n");
+    ASSERT_TRUE(GenerateBomSheets(BomMode::Silent));
+    EXPECT_TRUE(Drawing().tilemode());
+    EXPECT_THAT(Texts(), IsSupersetOf({"1219", "Total Sale Kit Form (Dealer): $29.58",
+                                       "Estimated Project Weight: 6.532 kg",
+                                       "Estimated Shipping Weight (Assembled): 13.948 kg"}));
+}
+
+TEST_F(BomTest, AnOverrideIsKeptUntilClearedAndNeverWraps) {
+    PlaceThreeBars();
+    Generate();
+    const auto pick = [](const QString& part) {
+        return "KVROOQ\n" + harness::Handent(QuantityCell(part)) + '\n';
+    };
+    Play(pick(kSquare) + "!set \"Increase by\" \"40000\"\n!click \"OK\"\n" +
+         "!set \"Increase by\" \"2\"\n!click \"OK\"\n");
+    EXPECT_EQ(Quantity(kSquare), "5");
+    EXPECT_THAT(Texts(), Contains("Total Sale Kit Form (List): $54.00"));
+    Play(pick(kSquare) + "!click \"Clear Override\"\n");
+    EXPECT_EQ(Quantity(kSquare), "3");
+    EXPECT_TRUE(Play(pick("13RB2001")).contains("Not Permitted"));
+}
+
+TEST_F(BomTest, AMissingCatalogueLeavesTheOldBill) {
+    PlaceThreeBars();
+    Generate();
+    const QStringList before = Texts();
+    const QString database = std::exchange(ProductDatabasePath, Path("none.db"));
+    Play("KVROBOMEXPORT\n");
+    ProductDatabasePath = database;
+    EXPECT_EQ(Texts(), before);
+}
+
+TEST_F(BomTest, FastenersBringTheirMachiningAndTakeTheirSubstitute) {
+    const Frame frame = PlaceFrame(kSquare, 30, 20);
+    JoinWithEndFastener(frame.bottom, frame.left);
+    const AcDbObjectId panel = PlacePanel(frame);
+    Generate("!click \"Use Stainless Steel Fasteners\"\n");
+    for (const char* part : {"15VD6101", "15RB2101", "15RB2201", "13PN7101", "13RB2410"})
+        EXPECT_EQ(Quantity(part), "1") << part;
+    EXPECT_THAT(Texts(), IsSupersetOf({"15VD6102", "Tap One End - for End Fastener"}));
+    EXPECT_GT(EntityXData(panel).GetInt(key::kPanelTag), 0);
+}
+
+TEST_F(BomTest, PagesComeAndGoAndSparesStayApartFromHardware) {
+    const AcDbObjectId block = AddRecord<AcDbBlockTableRecord>(Drawing(), "10BR4101")->objectId();
+    AppendEntity(Drawing().modelSpaceId(),
+                 std::make_unique<AcDbBlockReference>(AcGePoint3d(), block));
+    SaveSpareParts(std::vector<SparePart>(50, {"13VD6401", 7}));
+    Generate();
+    EXPECT_EQ((Texts() + Texts("BOM2") + Texts("BOM3")).count("Ship Loose"), 50);
+    EXPECT_THAT(
+        Texts("BOM3"),
+        Contains("Total Sale Kit Form (List): $" +
+                 QString::number(SumBomPrices(*GenerateBomSheets(BomMode::Silent)), 'f', 2)));
+    const BomLines lines = *GenerateBomSheets(BomMode::Silent);
+    EXPECT_EQ(std::ranges::count(lines, 7, &BomLine::quantity), 50);
+
+    SaveSpareParts({});
+    GenerateBomSheets(BomMode::Silent);
+    EXPECT_TRUE(SheetSpace("BOM2").isNull());
+    EXPECT_EQ(Quantity("13VD6401"), "2");
+}
+
+TEST_F(BomTest, RoundingNoiseChangesNeitherASheetsSizeNorItsCut) {
+    BomLine line{.quantity = 4, .weight = 0.5, .weightIsPerPiece = true};
+    CutFromSheet(line, 48 + 1e-8, 95);
+    EXPECT_DOUBLE_EQ(SumBomWeights({line}), 4 * 16);
+    EXPECT_EQ(SheetCutPart("13PN7101", 48 - 1e-8, 10), "13RB2411");
+    EXPECT_EQ(SheetCutPart("13PN7101", 47.99, 10), "13RB2410");
+}
+
+TEST(BomTable, ALineTallerThanAPageContinuesWithAllItsPositions) {
+    SetUnitFactors(false);
+    BomItem holes{.partNumber = "HOLE", .slotCode = "A"};
+    for (int at = 99; at >= 10; --at) holes.positions.push_back(at);
+    const BomLines lines{{.operationItems = {{"A-HOLE", holes}}, .operationKeys = {"A-HOLE"}}};
+    QStringList positions;
+    const auto pages = PaginateBom(lines, true, 5 * kBomRowPitch, 0);
+    for (const BomPage& page : pages) {
+        EXPECT_LE(page.size(), 5u);
+        for (const BomRow& row : page) positions << row.cells[kSubTextColumn].mid(4).split(',');
+    }
+    EXPECT_EQ(pages.size(), 2u);
+    EXPECT_EQ(positions.size(), 90);
+    EXPECT_EQ(positions.front(), "10.00");
+}
+
+}  // namespace
