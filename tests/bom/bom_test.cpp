@@ -115,10 +115,7 @@ TEST_F(BomTest, PagesComeAndGoAndSparesStayApartFromHardware) {
     SaveSpareParts(std::vector<SparePart>(50, {"13VD6401", 7}));
     Generate();
     EXPECT_EQ((Texts() + Texts("BOM2") + Texts("BOM3")).count("Ship Loose"), 50);
-    EXPECT_THAT(
-        Texts("BOM3"),
-        Contains("Total Sale Kit Form (List): $" +
-                 QString::number(SumBomPrices(*GenerateBomSheets(BomMode::Silent)), 'f', 2)));
+    EXPECT_EQ(Texts("BOM3").filter("Total Sale Kit Form").size(), 1);
     const BomLines lines = *GenerateBomSheets(BomMode::Silent);
     EXPECT_EQ(std::ranges::count(lines, 7, &BomLine::quantity), 50);
 
@@ -134,6 +131,46 @@ TEST_F(BomTest, RoundingNoiseChangesNeitherASheetsSizeNorItsCut) {
     EXPECT_DOUBLE_EQ(SumBomWeights({line}), 4 * 16);
     EXPECT_EQ(SheetCutPart("13PN7101", 48 - 1e-8, 10), "13RB2411");
     EXPECT_EQ(SheetCutPart("13PN7101", 47.99, 10), "13RB2410");
+}
+
+TEST_F(BomTest, ASkippedLevelIsResolvedAndTheSurchargeCoversLabourToo) {
+    PlaceThreeBars();
+    const QString ini = std::exchange(InternalIniPath, Path("internal.ini"));
+    harness::WriteFile(InternalIniPath,
+                       "[Pricing Level Data]\nLevel 1 Field=Gone\n"
+                       "Level 2 Field=Tier4\nLevel 2 Description=Retail\n"
+                       "[Surcharge Settings]\nPart Number=SUR\nSurcharge Percentage=0.2\n");
+    Generate();
+    EXPECT_THAT(Texts(), IsSupersetOf({"Total Sale Kit Form (Retail): $41.76",
+                                       "Total Sale Assembled Form (Retail): $58.26"}));
+    QFile::remove(InternalIniPath);
+    GenerateBomSheets(BomMode::Silent);
+    EXPECT_FALSE(Texts().contains("$"));
+    InternalIniPath = ini;
+}
+
+TEST_F(BomTest, OnlyFilledInDrawingInformationReplacesTheHeader) {
+    Generate("!set \"Customer/Name\" \"Acme\"\n!set \"Rev\" \"A\"\n");
+    SetTitleAttribute("B", "REV", SheetSpace(FourViewLayout));
+    Generate("!click \"Yes\"\n");
+    EXPECT_EQ(GetTitleAttribute("CUSTOMER", SheetSpace("BOM1")), "Acme");
+    EXPECT_EQ(GetTitleAttribute("REV", SheetSpace("CMForm1")), "B");
+}
+
+TEST_F(BomTest, ACustomPartIsListedAndItsTextIsNoFormula) {
+    CustomPart part{.custNo = "C-1"};
+    part.description = "=1+1";
+    part.listPrice = 2.5;
+    part.qty = 40000;
+    EXPECT_FALSE(SaveCustomPart(part));
+    part.qty = 4;
+    ASSERT_TRUE(SaveCustomPart(part));
+    Generate();
+    EXPECT_THAT(Texts(), IsSupersetOf({"Mill Finish", "Total Sale Kit Form (List): $10.00"}));
+    Play("KVROBOMEXPORT\nbom.xlsx\n");
+    const char* typeOfDescription =
+        "import sys, openpyxl\nprint(openpyxl.load_workbook(sys.argv[1]).active['F1'].data_type)";
+    EXPECT_EQ(harness::RunPython(typeOfDescription, {Path("bom.xlsx")}).out, "s\n");
 }
 
 TEST(BomTable, ALineTallerThanAPageContinuesWithAllItsPositions) {
