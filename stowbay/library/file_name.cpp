@@ -1,5 +1,7 @@
 #include "stowbay/library/file_name.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 #include "support/paths.h"
@@ -30,6 +32,10 @@ QString AsFolder(QString text) {
     const QChar separator = text.contains('/') ? '/' : '\\';
     while (!text.isEmpty() && support::IsSeparator(text.back())) text.chop(1);
     return text + separator;
+}
+
+QString AsAbsoluteFolder(const QString& text) {
+    return AsFolder(IsRootedPath(text) ? text : QDir::current().filePath(text));
 }
 
 bool IsRootedPath(QStringView path) {

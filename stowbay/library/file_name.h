@@ -24,6 +24,9 @@ private:
 // written with forward slashes. An empty text stays empty.
 QString AsFolder(QString text);
 
+// The same, with a relative text taken from the working folder.
+QString AsAbsoluteFolder(const QString& text);
+
 // Begins with a separator or a drive letter.
 bool IsRootedPath(QStringView path);
 

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include "support/paths.h"
 
@@ -29,6 +30,23 @@ bool BrowseForFolder(QWidget* owner, QString& folder) {
         QFileDialog::getExistingDirectory(owner, "Select Folder", support::ResolvePath(folder));
     if (!chosen.isEmpty()) folder = chosen;
     return !chosen.isEmpty();
+}
+
+void AddBrowseButton(QLineEdit& edit, const std::function<bool(QString&)>& browse, BuddySide side) {
+    auto* button = new QToolButton;
+    button->setText("...");
+    button->setAccessibleName("Browse");
+    EnableBuddyButton(edit, *button, side);
+    QObject::connect(button, &QToolButton::clicked, &edit, [&edit, browse] {
+        edit.setFocus();
+        if (QString path = edit.text(); browse(path)) edit.setText(path);
+    });
+}
+
+void AddFolderButton(QLineEdit& edit) {
+    AddBrowseButton(
+        edit, [&edit](QString& folder) { return BrowseForFolder(edit.window(), folder); },
+        BuddySide::Right);
 }
 
 }  // namespace stowbay

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
@@ -17,5 +19,9 @@ void EnableBuddyButton(QLineEdit& edit, QAbstractButton& button, BuddySide side 
 
 // Lets the user pick a folder, starting from `folder`. False, and `folder` unchanged, on Cancel.
 bool BrowseForFolder(QWidget* owner, QString& folder);
+
+// Gives `edit` a "..." button. `browse` changes the edit's text, or answers false.
+void AddBrowseButton(QLineEdit& edit, const std::function<bool(QString&)>& browse, BuddySide side);
+void AddFolderButton(QLineEdit& edit);
 
 }  // namespace stowbay

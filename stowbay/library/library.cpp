@@ -126,6 +126,17 @@ std::unique_ptr<Library> Library::RemoveSubLibrary(const Library* library) {
     return taken;
 }
 
+void Library::SortByName(std::vector<std::unique_ptr<Library>>& libraries) {
+    std::ranges::stable_sort(libraries, [](const auto& a, const auto& b) {
+        return a->m_name.compare(b->m_name, Qt::CaseInsensitive) < 0;
+    });
+    for (const auto& library : libraries) library->SortSubLibraries();
+}
+
+void Library::SortSubLibraries() {
+    SortByName(m_subLibraries);
+}
+
 int Library::CompareBlocks(const Block& a, const Block& b) const {
     int order = CompareBy(m_sort, a, b);
     if (order == 0) order = a.NameKey().compare(b.NameKey());

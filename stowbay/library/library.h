@@ -108,6 +108,7 @@ public:
     Library* GetSubLibrary(int index) const { return m_subLibraries.at(index).get(); }
     Library* AddSubLibrary(std::unique_ptr<Library> library);
     std::unique_ptr<Library> RemoveSubLibrary(const Library* library);
+    void SortSubLibraries();  // by name, on all levels
 
     // The blocks that passed the filter, in order, as of the last FilterAndSort.
     const std::vector<Block*>& ShownBlocks() const { return m_shownBlocks; }
@@ -134,6 +135,9 @@ public:
     // Both go through the sub-libraries too. A folder outside its base stays absolute.
     void MakePathAbsolute();
     void MakePathRelative();
+    // Takes a folder as the user gave it, absolute or not. With `relative` it is stored relative to
+    // the parent's folder, or to the set's base, unless it lies outside.
+    void Locate(const QString& folder, bool relative);
 
     void InheritOptions(const Library& other);
     void NewKey();
@@ -182,6 +186,7 @@ private:
 
     static std::unique_ptr<Library> ForSubFolder(const QString& name, const QString& folder,
                                                  bool relative);
+    static void SortByName(std::vector<std::unique_ptr<Library>>& libraries);
     void ScanSubFolders(FolderWalk& walk);
     Library* Adopt(std::unique_ptr<Library> library);
     Block* Adopt(std::unique_ptr<Block> block);

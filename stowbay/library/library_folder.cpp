@@ -47,6 +47,12 @@ void Library::MakePathRelative() {
     m_pathIsRelative = true;
 }
 
+void Library::Locate(const QString& folder, bool relative) {
+    SetPathIsRelative(relative && !IsRootedPath(folder));
+    SetPath(m_pathIsRelative ? AsFolder(folder) : AsAbsoluteFolder(folder));
+    if (relative && !m_pathIsRelative) MakePathRelative();
+}
+
 Block* Library::AdoptDrawing(const DrawingFile& file) {
     Block* block = Adopt(std::make_unique<Block>());
     block->SetName(file.title);

@@ -96,4 +96,12 @@ void LibrarySet::MakePathsRelative() {
     for (const auto& library : m_libraries) library->MakePathRelative();
 }
 
+void LibrarySet::Rebase(const QString& folder, bool relative) {
+    MakePathsAbsolute();
+    SetRelativePathsFrom(AsFolder(folder));
+    SetLibrariesUseRelativePaths(relative);
+    if (relative) MakePathsRelative();
+    SetCacheModified(true);
+}
+
 }  // namespace stowbay

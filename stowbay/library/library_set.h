@@ -60,6 +60,7 @@ public:
     Library* GetLibrary(int index) const { return m_libraries.at(index).get(); }
     Library* AddLibrary(std::unique_ptr<Library> library);
     std::unique_ptr<Library> RemoveLibrary(const Library* library);  // null when it is not here
+    void SortLibraries() { Library::SortByName(m_libraries); }
 
     // All libraries with their sub-libraries: each ahead of its own, or level by level.
     std::vector<Library*> LibrariesDepthFirst() const;
@@ -75,6 +76,8 @@ public:
     QString RelativeBase() const;
     void MakePathsAbsolute();
     void MakePathsRelative();
+    // Changes how the libraries' paths are stored; their folders stay the same.
+    void Rebase(const QString& folder, bool relative);
 
     // Fills a new set from its files and queues its libraries for validation. False when the XML
     // file is no set. Of a damaged cache nothing is used, and Save sets it aside.

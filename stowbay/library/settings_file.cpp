@@ -5,6 +5,7 @@
 
 #include "stowbay/library/file_name.h"
 #include "stowbay/library/log.h"
+#include "stowbay/library/set_files.h"
 #include "stowbay/library/settings_data.h"
 #include "stowbay/library/xml.h"
 #include "support/paths.h"
@@ -130,6 +131,15 @@ void ReadSettings(const XmlElement& root) {
         settings.CurrentSet = FindSet(choice.setName);
 }
 
+support::Outcome SaveSet(LibrarySet& set) {
+    const auto writable = CheckSetFolder(CFileName(set.GetPath()).GetPath());
+    if (writable) return set.Save();
+    // What only validation has changed is found again next time, and is not worth a message.
+    if (!set.GetModified()) return {};
+    return {QString("The changes to the library set \"%1\" were not saved. %2")
+                .arg(set.GetName(), writable.error)};
+}
+
 void MakeSettingsFolder() {
     QDir().mkpath(support::ResolvePath(CFileName(Settings().SettingsPath).GetPath()));
 }
@@ -174,7 +184,7 @@ support::Outcome SaveData() {
     WriteGeneralSettings(root.Add("Settings"));
     QStringList errors;
     for (LibrarySet* set : Settings().AllSets()) {
-        errors << set->Save().error;
+        errors << SaveSet(*set).error;
         for (const Library* library : set->LibrariesDepthFirst())
             SaveLibrarySettings(root, *library);
     }

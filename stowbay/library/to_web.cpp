@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 
 #include "stowbay/library/file_name.h"
 #include "stowbay/library/folder_controls.h"
@@ -54,11 +53,7 @@ ToWeb::ToWeb(QWidget* parent, const QString& folder, const QString& url) : QDial
     m_folder =
         AddField(*layout, "Pick a directory to place the new files:", support::NativePath(folder));
     m_url = AddField(*layout, "Url that the .web file will be available at:", url);
-
-    auto* browse = new QToolButton;
-    browse->setText("...");
-    EnableBuddyButton(*m_folder, *browse);
-    connect(browse, &QToolButton::clicked, this, &ToWeb::OnBrowse);
+    AddFolderButton(*m_folder);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &ToWeb::OnOK);
@@ -74,10 +69,6 @@ QString ToWeb::Folder() const {
 
 QString ToWeb::Url() const {
     return m_url->text().trimmed();
-}
-
-void ToWeb::OnBrowse() {
-    if (QString folder = Folder(); BrowseForFolder(this, folder)) m_folder->setText(folder);
 }
 
 void ToWeb::OnOK() {

@@ -19,7 +19,6 @@ public:
     QString Url() const;
 
 private:
-    void OnBrowse();
     void OnOK();
 
     QLineEdit* m_folder;

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -18,13 +17,12 @@ class QListView;
 class QMenu;
 class QPushButton;
 class QTreeView;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace stowbay {
 
 class BlockModel;
 class InsertOptions;
+class LibraryTree;
 class SetHeader;
 struct Association;
 
@@ -46,9 +44,9 @@ private:
     QPushButton* ActionButton(Action action, const QString& title);
 
     void ResetTree();
-    void InsertIntoTree(Library& library, QTreeWidgetItem* parent);
-    void OnSelchangedBlocktree(QTreeWidgetItem* item);
+    void OnSelchangedBlocktree();
     void OnLibChange();
+    void OnTabShown();
     void StoreViewState();
     void OnClose();
 
@@ -81,7 +79,7 @@ private:
 
     QLineEdit* m_quickFind = nullptr;
     QLineEdit* m_filter = nullptr;
-    QTreeWidget* m_tree = nullptr;
+    LibraryTree* m_tree = nullptr;
     SetHeader* m_header = nullptr;
     QTreeView* m_report = nullptr;
     QListView* m_icons = nullptr;
@@ -95,9 +93,9 @@ private:
     BlockView m_viewMode = BlockView::Report;
     QPointer<Library> m_shownLibrary;
     QPointer<Block> m_selectedBlock;  // found again when validation rebuilds the list
-    QHash<const QObject*, QTreeWidgetItem*> m_nodes;  // of sets and libraries
     std::vector<std::pair<Library*, int>> m_foundEntries;
     int m_foundCursor = -1;
+    bool m_away = false;        // another tab is shown, where the library's options may change
     bool m_navigating = false;  // Quick Find keeps the focus
 };
 

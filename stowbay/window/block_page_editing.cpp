@@ -108,8 +108,10 @@ void BlockPage::DeleteCommandEntry(Block& block) {
     OnEntriesChanged(*m_shownLibrary);
 }
 
-// Command entries exist only in the set's cache.
+// Command entries exist only in the set's cache. Marking the set too tells them from a mere
+// refresh.
 void BlockPage::OnEntriesChanged(Library& library) {
+    library.GetLibrarySet()->SetModified(true);
     library.GetLibrarySet()->SetCacheModified(true);
     OnFilterOrSort();
 }

@@ -10,14 +10,13 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
-#include <QTreeWidget>
 
 #include "stowbay/library/log.h"
 #include "stowbay/library/settings_data.h"
 #include "stowbay/window/block_model.h"
 #include "stowbay/window/block_page.h"
 #include "stowbay/window/insert_options.h"
-#include "stowbay/window/progress_delegate.h"
+#include "stowbay/window/library_tree.h"
 #include "stowbay/window/set_header.h"
 
 namespace stowbay {
@@ -37,6 +36,7 @@ BlockPage::BlockPage() {
     SettingsData* settings = &Settings();
     connect(settings, &SettingsData::SetsChangedSignal, this, &BlockPage::ResetTree);
     connect(settings, &SettingsData::LibraryChangedSignal, this, &BlockPage::OnLibChange);
+    connect(settings, &SettingsData::TabShownSignal, this, &BlockPage::OnTabShown);
     connect(settings, &SettingsData::SaveSettingsSignal, this, &BlockPage::OnClose);
     connect(settings, &SettingsData::BlocksChangedSignal, this, &BlockPage::OnBlocksChanged);
     connect(settings, &SettingsData::BlockReadSignal, this,
@@ -53,13 +53,10 @@ QWidget* BlockPage::BuildLibraryColumn() {
     m_filter->installEventFilter(this);
     connect(m_quickFind, &QLineEdit::textChanged, this, &BlockPage::OnChangeQuickFind);
 
-    m_tree = new QTreeWidget;
-    m_tree->setAccessibleName("Libraries");
-    m_tree->setHeaderHidden(true);
-    m_tree->setItemDelegate(new ProgressDelegate(m_tree));
+    m_tree = new LibraryTree(LibraryTree::Sets::All);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tree, &QWidget::customContextMenuRequested, this, &BlockPage::OnRclickBlocktree);
-    connect(m_tree, &QTreeWidget::currentItemChanged, this, &BlockPage::OnSelchangedBlocktree);
+    connect(m_tree, &LibraryTree::SelectionChanged, this, &BlockPage::OnSelchangedBlocktree);
 
     auto* column = new QWidget;
     auto* form = new QFormLayout(column);

@@ -2,9 +2,9 @@
 
 #include <QMenu>
 #include <QPushButton>
-#include <QTreeWidget>
 
 #include "stowbay/window/block_page.h"
+#include "stowbay/window/library_tree.h"
 
 namespace stowbay {
 namespace {
@@ -61,10 +61,8 @@ void BlockPage::AddSortChoices(QMenu& menu) {
 }
 
 void BlockPage::OnRclickBlocktree(QPoint place) {
-    const QTreeWidgetItem* item = m_tree->itemAt(place);
-    if (!item) item = m_tree->currentItem();
-    if (!item) return;
-    QObject* subject = item->data(0, Qt::UserRole).value<QObject*>();
+    QObject* subject = m_tree->SubjectAt(place);
+    if (!subject) subject = m_tree->Selected();
     QMenu menu(this);
     if (auto* set = qobject_cast<LibrarySet*>(subject))
         menu.addAction("Revalidate All Libraries", set, &LibrarySet::Revalidate);

@@ -11,6 +11,7 @@
 #include "stowbay/library/validation.h"
 #include "stowbay/window/block_page.h"
 #include "stowbay/window/icons.h"
+#include "stowbay/window/library_page.h"
 #include "stowbay/window/options_page.h"
 
 namespace stowbay {
@@ -31,6 +32,7 @@ MainDlg::MainDlg(QWidget* parent) : QDialog(parent) {
     auto* blocks = new BlockPage;
     auto* tabs = new QTabWidget;
     tabs->addTab(blocks, OptionalIcon("blocks"), "&Blocks");
+    tabs->addTab(m_libraries = new LibraryPage, OptionalIcon("library"), "&Libraries");
     tabs->addTab(new OptionsPage, OptionalIcon("options"), "&Options");
     connect(tabs, &QTabWidget::currentChanged, &Settings(), &SettingsData::TabShownSignal);
 
@@ -57,11 +59,16 @@ MainDlg::MainDlg(QWidget* parent) : QDialog(parent) {
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, &MainDlg::OnKickIdle);
     idle->start(kIdleIntervalMs);
+    // A window without sets asks for one at once.
+    connect(&settings, &SettingsData::SetsChangedSignal, this, &MainDlg::OnKickIdle,
+            Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainDlg::OnKickIdle, Qt::QueuedConnection);
 }
 
 void MainDlg::OnKickIdle() {
     // A nested dialog or a menu may be about a block that validation would drop.
     if (QApplication::activeModalWidget() != this || QApplication::activePopupWidget()) return;
+    if (Settings().AllSets().empty() && !m_libraries->AddLibrarySet()) return reject();
     QElapsedTimer turn;
     turn.start();
     while (ValidationPending() && !turn.hasExpired(kValidationTurnMs)) ValidateNext();

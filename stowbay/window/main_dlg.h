@@ -9,6 +9,8 @@
 
 namespace stowbay {
 
+class LibraryPage;
+
 class MainDlg : public QDialog {
 public:
     explicit MainDlg(QWidget* parent);
@@ -20,6 +22,8 @@ public:
 
 private:
     void OnKickIdle();
+
+    LibraryPage* m_libraries = nullptr;
 };
 
 }  // namespace stowbay

@@ -8,7 +8,7 @@
 #include "stowbay/library/to_web.h"
 #include "support/paths.h"
 #include "tests/harness/session.h"
-#include "web_server.h"
+#include "tests/harness/web_server.h"
 
 namespace stowbay {
 namespace {
@@ -253,7 +253,7 @@ TEST_F(CommandsTest, ExtractFindsCachedDrawingsByNameAndNoticesChangedFiles) {
 }
 
 TEST_F(CommandsTest, AWebSetServesLispInsertionAndMappedCommands) {
-    const WebServer server(Path("site"));
+    const harness::WebServer server(Path("site"));
     m_library->AddCommandMap("Nut:PLACER");
     Publish(server.Url("Parts.web"));
 

@@ -5,7 +5,7 @@
 #include "stowbay/window/progress.h"
 #include "support/paths.h"
 #include "tests/harness/session.h"
-#include "web_server.h"
+#include "tests/harness/web_server.h"
 
 namespace stowbay {
 namespace {
@@ -36,7 +36,7 @@ TEST_F(SuppliedSetTest, EveryBlockHasADrawingAPictureAndACommandThatExists) {
 
 TEST_F(SuppliedSetTest, KelvaroPlacesAProfileFromThePublishedSet) {
     QDir().mkdir(Path("site"));
-    WebServer server(Path("site"));
+    harness::WebServer server(Path("site"));
     const WebExport plan(m_set, Path("site"), server.Url("Orvanta.web"));
     QStringList leftOut;
     ASSERT_TRUE(Progress().Run([&](Progress& job) { return GenerateWebFile(plan, job, leftOut); }));

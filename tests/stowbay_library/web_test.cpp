@@ -11,7 +11,7 @@
 #include "stowbay/library/web_export.h"
 #include "stowbay/window/progress.h"
 #include "support/paths.h"
-#include "web_server.h"
+#include "tests/harness/web_server.h"
 
 namespace stowbay {
 namespace {
@@ -129,7 +129,7 @@ TEST_F(WebTest, CancelStopsAnExportBeforeItLeavesAnyFile) {
 }
 
 TEST_F(WebTest, OnlyTheWantedEntryCrossesTheNetwork) {
-    WebServer server(Path("site"));
+    harness::WebServer server(Path("site"));
     ASSERT_EQ(Export(server.Url("Parts.web")), "");
     const qint64 length = QFileInfo(Path("site/Parts.web")).size();
 
@@ -145,7 +145,7 @@ TEST_F(WebTest, OnlyTheWantedEntryCrossesTheNetwork) {
 }
 
 TEST_F(WebTest, AStaleOrDamagedStoredDirectoryIsFetchedAgain) {
-    const WebServer server(Path("site"));
+    const harness::WebServer server(Path("site"));
     ASSERT_EQ(Export(server.Url("moved/Parts.web")), "");
     EXPECT_EQ(Fetch(PublishedBolt()).left(200).toStdString(), m_bolt.left(200).toStdString());
 
@@ -172,13 +172,13 @@ TEST_F(WebTest, ACopyHasItsBlocksNameInAPrivateFolderThatGoesWithIt) {
 }
 
 TEST_F(WebTest, ServersThatMisbehaveGiveACleanFailure) {
-    const WebServer server(Path("site"));
+    const harness::WebServer server(Path("site"));
     ASSERT_EQ(Export(server.Url("Parts.web")), "");
     BlockAddress bolt = PublishedBolt();
     StdArchive archive;
     ASSERT_TRUE(archive.Open(bolt.webLocation, bolt.sideFile));
 
-    const BrokenServer hangsUp("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+    const harness::BrokenServer hangsUp("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
     const std::vector<std::pair<QString, QByteArray>> cases{
         {server.Url("whole/Parts.web"), "does not deliver the parts"},
         {server.Url("missing.web"), "404"},
@@ -192,7 +192,7 @@ TEST_F(WebTest, ServersThatMisbehaveGiveACleanFailure) {
     }
 
     // The first entry begins at 0.
-    const BrokenServer breaksOff(
+    const harness::BrokenServer breaksOff(
         "HTTP/1.1 206 Partial\r\nContent-Range: bytes 0-999/1000\r\nContent-Length: "
         "1000\r\n\r\nab");
     ASSERT_TRUE(archive.Open(breaksOff.Url(), bolt.sideFile));
@@ -201,7 +201,7 @@ TEST_F(WebTest, ServersThatMisbehaveGiveACleanFailure) {
 }
 
 TEST_F(WebTest, ASilentServerEndsInAFailureOrAtOnceOnCancel) {
-    const BrokenServer silent({});
+    const harness::BrokenServer silent({});
     StdArchive archive;
     archive.SetPatience(50ms);
     EXPECT_FALSE(archive.Open(silent.Url()));

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 
 #include "host/app/script/dialog_verbs.h"
 #include "host/app/script/user_gestures.h"
@@ -46,6 +47,7 @@ void SetWidget(QWidget& field, const QString& label, const QString& value) {
         if (box->isChecked() != IsOn(value)) box->click();
         return;
     }
+    if (field.findChild<QRadioButton*>()) return Click(field, value);
     // An edit with a button beside it comes as one widget around both.
     auto* inner = field.findChild<QLineEdit*>();
     Retype(inner && !qobject_cast<QAbstractSpinBox*>(&field) ? *inner : field, value);

@@ -1,11 +1,11 @@
-#include "web_server.h"
+#include "tests/harness/web_server.h"
 
 #include <QStandardPaths>
 #include <QTcpSocket>
 
 #include "tests/harness/files.h"
 
-namespace stowbay {
+namespace harness {
 namespace {
 
 constexpr const char* kConfiguration = R"(
@@ -98,4 +98,4 @@ BrokenServer::BrokenServer(const QByteArray& answer) {
     });
 }
 
-}  // namespace stowbay
+}  // namespace harness

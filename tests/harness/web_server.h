@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace stowbay {
+namespace harness {
 
 // nginx, serving `root`. Below "/whole/" it serves the same files but ignores ranges, and below
 // "/moved/" it redirects to them.
@@ -44,4 +44,4 @@ public:
     QString Url() const { return QString("http://127.0.0.1:%1/a.web").arg(serverPort()); }
 };
 
-}  // namespace stowbay
+}  // namespace harness
