@@ -8,11 +8,12 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
+
+#include "stowbay/window/icons.h"
 
 namespace stowbay {
 namespace {
@@ -45,7 +46,7 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         setAttribute(Qt::WA_ShowWithoutActivating);
         auto* icon = new QLabel;
-        icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(kIconSize));
+        icon->setPixmap(Picture("information").pixmap(kIconSize));
         QLabel* heading = PlainLabel(title);
         QFont bold = font();
         bold.setBold(true);
@@ -102,7 +103,8 @@ private:
     void paintEvent(QPaintEvent*) override { Draw(*this, kFill, kOutline); }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Hide || event->type() == QEvent::Move) close();
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Hide || type == QEvent::Move || type == QEvent::WindowBlocked) close();
         return false;
     }
 

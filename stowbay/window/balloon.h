@@ -11,7 +11,8 @@ namespace stowbay {
 
 enum class BalloonAnchor { NearRightEnd, Centre };  // on the control's top edge
 
-// Both texts are plain. The balloon also closes when its control is hidden or its window moves.
+// Both texts are plain. The balloon also closes when its control is hidden or its window moves or
+// opens a dialog.
 void ShowBalloon(QWidget& control, const QString& title, const QString& text,
                  BalloonAnchor anchor = BalloonAnchor::NearRightEnd);
 

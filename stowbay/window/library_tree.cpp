@@ -1,11 +1,15 @@
 #include "stowbay/window/library_tree.h"
 
+#include <QScrollBar>
+
 #include "stowbay/library/settings_data.h"
 #include "stowbay/window/icons.h"
 #include "stowbay/window/progress_delegate.h"
 
 namespace stowbay {
 namespace {
+
+constexpr QRgb kUnfocusedSelection = 0xffdfeafb;
 
 QObject* SubjectOf(const QTreeWidgetItem* item) {
     return item ? item->data(0, Qt::UserRole).value<QObject*>() : nullptr;
@@ -27,10 +31,16 @@ LibraryTree::LibraryTree(Sets sets) : m_sets(sets) {
     setAccessibleName("Libraries");
     setHeaderHidden(true);
     setItemDelegate(new ProgressDelegate(this));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, kUnfocusedSelection);
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Text));
+    setPalette(colours);
 }
 
 void LibraryTree::Fill() {
     const QSignalBlocker quiet(this);
+    const QObject* selected = Selected();
+    const int scrolled = verticalScrollBar()->value();
     QHash<const QObject*, bool> wasExpanded;
     for (const QTreeWidgetItem* item : std::exchange(m_nodes, {}))
         wasExpanded.insert(SubjectOf(item), item->isExpanded());
@@ -45,6 +55,9 @@ void LibraryTree::Fill() {
         item->setExpanded(true);
     }
     SelectCurrent();
+    if (Selected() != selected) return;
+    doItemsLayout();
+    verticalScrollBar()->setValue(scrolled);
 }
 
 QTreeWidgetItem* LibraryTree::AddNode(QTreeWidgetItem* parent, QObject* subject,
@@ -98,6 +111,7 @@ void LibraryTree::currentChanged(const QModelIndex& current, const QModelIndex& 
         above->setExpanded(true);
     if (signalsBlocked()) return;
 
+    if (item) item->setSelected(true);  // the focus alone makes a first node current
     Settings().CurrentLibrary = LibraryOf(item);
     Settings().CurrentSet = qobject_cast<LibrarySet*>(SubjectOf(item));
     emit SelectionChanged();

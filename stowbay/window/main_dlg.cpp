@@ -32,7 +32,7 @@ MainDlg::MainDlg(QWidget* parent) : QDialog(parent) {
     auto* blocks = new BlockPage;
     auto* tabs = new QTabWidget;
     tabs->addTab(blocks, OptionalIcon("blocks"), "&Blocks");
-    tabs->addTab(m_libraries = new LibraryPage, OptionalIcon("library"), "&Libraries");
+    tabs->addTab(m_libraries = new LibraryPage, OptionalIcon("set_oem"), "&Libraries");
     tabs->addTab(new OptionsPage, OptionalIcon("options"), "&Options");
     connect(tabs, &QTabWidget::currentChanged, &Settings(), &SettingsData::TabShownSignal);
 

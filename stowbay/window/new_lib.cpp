@@ -35,8 +35,7 @@ NewLib::NewLib(QWidget* parent, bool withParent, const QString& path)
 
     auto* form = new QFormLayout(this);
     form->setSizeConstraint(QLayout::SetFixedSize);
-    QLineEdit* name = BoundEdit(Name);
-    form->addRow("Name:", name);
+    form->addRow("Name:", BoundEdit(Name));
     form->addRow("Path:", m_path);
     form->addRow(QString(), inherit);
     form->addRow(QString(), BoundCheckBox("Recurse subdirectories.", Recurse));

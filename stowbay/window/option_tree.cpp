@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -19,14 +20,26 @@ namespace stowbay {
 namespace {
 
 constexpr int kLabelWidth = 190;
+constexpr QMargins kControlInset(0, 2, 6, 3);
 constexpr const char* kStyle = R"(
     QTreeWidget { selection-background-color: #dfeafb; selection-color: palette(text); outline: 0; }
-    QTreeWidget::item { height: 24px; border-bottom: 1px solid #e8ecf1; }
+    QTreeWidget::item { height: 26px; border-bottom: 1px solid #e8ecf1; }
     QTreeWidget::item:selected { background: #dfeafb; color: palette(text); }
     QLineEdit { selection-background-color: palette(highlight); selection-color: white; }
     #description { background: palette(alternate-base); border: 1px solid #c9cfd8; }
     #title { font-weight: bold; }
     #reminder { color: #a35c00; })";
+
+// Keeps the controls of neighbouring rows apart.
+class InsetDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void updateEditorGeometry(QWidget* control, const QStyleOptionViewItem& option,
+                              const QModelIndex&) const override {
+        control->setGeometry(option.rect - kControlInset);
+    }
+};
 
 QLabel* PlainLabel(const char* name, const QString& text = {}) {
     auto* label = new QLabel(text);
@@ -50,6 +63,7 @@ OptionTree::OptionTree()
     setStyleSheet(kStyle);
     m_rows->setAccessibleName("Properties");
     m_rows->setColumnCount(2);
+    m_rows->setItemDelegate(new InsetDelegate(m_rows));
     m_rows->setHeaderHidden(true);
     m_rows->setColumnWidth(0, kLabelWidth);
     m_rows->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -14,6 +14,7 @@
 
 #include "stowbay/window/option_tree.h"
 #include "stowbay/window/path_item.h"
+#include "support/paths.h"
 
 namespace stowbay {
 namespace {
@@ -89,7 +90,8 @@ void OptionTree::AddEdit(const Caption& caption, const Binding<QString>& text) {
 
 void OptionTree::AddPath(const Caption& caption, COptionTreeItemPath* edit,
                          const Binding<QString>& path) {
-    Bind(AddItem(caption, edit, m_group), path, TextOf(edit));
+    const auto native = [path] { return support::NativePath(path.get()); };
+    Bind(AddItem(caption, edit, m_group), {native, path.set}, TextOf(edit));
     connect(edit, &QLineEdit::textChanged, this, [=, this] { OnEdited(edit); });
 }
 

@@ -1,5 +1,6 @@
-// Draws a small bar at the end of a library's row while the library is being validated. The row
-// carries its library as a QObject in Qt::UserRole.
+// Draws a small bar at the end of a library's row while the library is being validated, and a
+// frame around the selected library while the focus is elsewhere. The row carries its library as a
+// QObject in Qt::UserRole.
 
 #pragma once
 
