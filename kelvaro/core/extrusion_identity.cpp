@@ -4,6 +4,7 @@
 #include <array>
 
 #include "kelvaro/core/comparisons.h"
+#include "kelvaro/core/extrusion_faces.h"
 #include "kelvaro/core/module_values.h"
 
 namespace kelvaro {
@@ -40,19 +41,16 @@ Machining::Machining(const ExtrusionRecord& record)
     add(Kind::EndTap, kStart, record.StartTaps);
     add(Kind::EndTap, kEnd, record.EndTaps);
 
-    const std::array operations = {&record.TopOps, &record.RightOps, &record.BottomOps,
-                                   &record.LeftOps};
-    const std::array slotLines = {&record.TopSlots, &record.RightSlots, &record.BottomSlots,
-                                  &record.LeftSlots};
-    for (std::size_t side = 0; side < kSides.size(); ++side) {
-        add(Kind::Operation, kSides[side], *operations[side]);
-        for (const AcGeLineSeg3d& line : *slotLines[side]) {
+    for (const Face face : kFaces) {
+        const AcGeVector3d& side = kSides[static_cast<int>(face)];
+        add(Kind::Operation, side, OperationsOf(record, face));
+        for (const AcGeLineSeg3d& line : SlotsOf(record, face)) {
             const AcGePoint3d point = toBar * line.midPoint();
             // The catalogue gives a face without slots one on its corner.
             const bool onCorner =
                 AcGePoint3d(std::abs(point.x), std::abs(point.y), 0)
                     .isEqualTo({record.XDim / 2, record.YDim / 2, 0}, ModuleTolerance);
-            if (!onCorner) m_slots.push_back({Kind::Slot, kSides[side], point});
+            if (!onCorner) m_slots.push_back({Kind::Slot, side, point});
         }
     }
     std::ranges::sort(m_reaches);
