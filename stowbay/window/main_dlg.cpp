@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,7 +25,7 @@ constexpr int kValidationTurnMs = 10;
 
 }  // namespace
 
-MainDlg::MainDlg(QWidget* parent) : QDialog(parent) {
+MainDlg::MainDlg(QWidget* parent) : QDialog(parent), m_loopLevel(thread()->loopLevel() + 1) {
     setWindowTitle("Stowbay v4.0");
     setWindowIcon(Picture("blocks"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -68,6 +69,8 @@ MainDlg::MainDlg(QWidget* parent) : QDialog(parent) {
 void MainDlg::OnKickIdle() {
     // A nested dialog or a menu may be about a block that validation would drop.
     if (QApplication::activeModalWidget() != this || QApplication::activePopupWidget()) return;
+    // One that has just closed is out of sight, but its caller has not had the answer yet.
+    if (thread()->loopLevel() > m_loopLevel) return;
     if (Settings().AllSets().empty() && !m_libraries->AddLibrarySet()) return reject();
     QElapsedTimer turn;
     turn.start();

@@ -23,6 +23,7 @@ public:
 private:
     void OnKickIdle();
 
+    int m_loopLevel;  // of the window's own event loop
     LibraryPage* m_libraries = nullptr;
 };
 
