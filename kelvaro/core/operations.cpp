@@ -55,20 +55,29 @@ void RemoveTapWithLastFastener(EntityXData& extrusion, const XDataList& fastener
     if (!indices.empty() && std::ranges::all_of(indices, isPart)) extrusion.RemoveKey(tapKey);
 }
 
-}  // namespace
-
-void WriteOperation(EntityXData& xdata, const OperationPlacement& placement) {
-    const auto existing = OperationAt(xdata, placement.Point);
-    // A panel's notches have a part number but no point.
-    const int n =
-        existing.value_or(std::max(xdata.NextIndex(key::kOppPt), xdata.NextIndex(key::kOppPn)));
-    if (!existing) xdata.SetPoint(key::kOppPt[n], kXdPosition, placement.Point);
+void DescribeOperation(EntityXData& xdata, int n, const OperationPlacement& placement) {
     xdata.SetString(key::kOppPn[n], kXdText, placement.PartNumber);
     xdata.SetPoint(key::kOppDir[n], kXdDirection, placement.Direction);
     if (!placement.FastenerHandle.isEmpty()) {
         xdata.SetString(key::kOppFHndl[n], kXdLink, placement.FastenerHandle);
     }
     xdata.SetInt16(key::kOppNotch[n], placement.Notch);
+}
+
+}  // namespace
+
+void WriteOperation(EntityXData& xdata, const OperationPlacement& placement) {
+    if (const auto existing = OperationAt(xdata, placement.Point))
+        DescribeOperation(xdata, *existing, placement);
+    else
+        AddOperation(xdata, placement);
+}
+
+void AddOperation(EntityXData& xdata, const OperationPlacement& placement) {
+    // A panel's notches have a part number but no point.
+    const int n = std::max(xdata.NextIndex(key::kOppPt), xdata.NextIndex(key::kOppPn));
+    xdata.SetPoint(key::kOppPt[n], kXdPosition, placement.Point);
+    DescribeOperation(xdata, n, placement);
 }
 
 QString LocateOperationSlot(OperationEntry& entry, const ExtrusionRecord& record) {

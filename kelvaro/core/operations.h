@@ -20,6 +20,8 @@ struct OperationPlacement {
 
 // Updates the operation at that point, or adds one. The caller saves `xdata`.
 void WriteOperation(EntityXData& xdata, const OperationPlacement& placement);
+// Adds one also where another lies.
+void AddOperation(EntityXData& xdata, const OperationPlacement& placement);
 
 // Fills the entry's slot fields from its Point, and answers its SlotName: "SE" or "EE" at an end
 // slot point, "B0", "T1" and so on near a slot line, else "NOSLOT".

@@ -56,14 +56,14 @@ constexpr XDataKey kTag{u"KVRO-TAG"};                   // text
 constexpr XDataKey kSheet{u"KVRO-SHEET"};               // text: its generated sheet; panels too
 constexpr XDataKey kIsHighlighted{u"KVRO-ISHIGHLIGHTED"};  // text: its layer before
 
-// The miter of an extrusion, and the solids that show its counterbores.
+// The miter of an extrusion, and the lines that show its counterbores.
 constexpr XDataKey kMiter1{u"MITER1"};                  // real: angle
 constexpr XDataKey kMiter2{u"MITER2"};                  // real: angle
 constexpr XDataKey kMiterKeepFace{u"MITER_KEEP_FACE"};  // integer
 constexpr XDataKey kMiterMode{u"MITER_MODE"};           // integer
-constexpr XDataKey kCb1Link{u"CB1_LINK"};               // link: to a counterbore solid
+constexpr XDataKey kCb1Link{u"CB1_LINK"};               // link: to a counterbore line
 constexpr XDataKey kCb2Link{u"CB2_LINK"};               // link
-constexpr XDataKey kCbRep{u"CB_REP"};                   // integer: 1 on a counterbore solid
+constexpr XDataKey kCbRep{u"CB_REP"};                   // integer: 1 on a counterbore line
 constexpr XDataKey kExLink{u"EX_LINK"};                 // link: from it to the extrusion
 
 // The operations of an extrusion or panel, one index each. A hole curve has the bare kOppPn.

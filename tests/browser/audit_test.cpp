@@ -1,6 +1,6 @@
 #include "kelvaro/core/reactor_pause.h"
 #include "kelvaro/tools/broken_links.h"
-#include "tests/browser/tool_session.h"
+#include "tests/harness/tool_session.h"
 
 namespace kelvaro {
 namespace {

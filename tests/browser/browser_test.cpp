@@ -10,7 +10,7 @@
 #include "kelvaro/catalogue/product_database.h"
 #include "kelvaro/core/operations.h"
 #include "kelvaro/core/working_drawing.h"
-#include "tests/browser/tool_session.h"
+#include "tests/harness/tool_session.h"
 
 namespace kelvaro {
 namespace {

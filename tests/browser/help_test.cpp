@@ -3,7 +3,7 @@
 #include <QTextBrowser>
 
 #include "kelvaro/core/module_values.h"
-#include "tests/browser/tool_session.h"
+#include "tests/harness/tool_session.h"
 
 namespace kelvaro {
 namespace {

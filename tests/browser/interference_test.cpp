@@ -2,7 +2,7 @@
 
 #include "host/geometry/overlapping_pairs.h"
 #include "host/solids/solid.h"
-#include "tests/browser/tool_session.h"
+#include "tests/harness/tool_session.h"
 
 namespace kelvaro {
 namespace {

@@ -3,7 +3,7 @@
 #include "host/drawing/entities/viewport.h"
 #include "kelvaro/bom/program_layers.h"
 #include "kelvaro/core/operations.h"
-#include "tests/browser/tool_session.h"
+#include "tests/harness/tool_session.h"
 
 namespace kelvaro {
 namespace {

@@ -107,6 +107,20 @@ AcDbObjectId FrameSession::JoinWithEndFastener(AcDbObjectId tapped, AcDbObjectId
     return acdbEntLast();
 }
 
+void FrameSession::Miter(AcDbObjectId bar, double startAngle, double farAngle,
+                         const QString& keptFace, const QString& dialogLines) {
+    // Away from the very end, where another bar may lie.
+    const AcGeLineSeg3d slot = kelvaro::LoadExtrusionRecord(bar).TopSlots.at(0);
+    QStringList lines{"DOMITER", At(Midpoint(slot.startPoint(), slot.midPoint())),
+                      "!click " + keptFace, "!set Angle " + support::ShortestText(startAngle)};
+    if (farAngle > 0)
+        lines << "!click \"Miter Opposite End\""
+              << "!set \"Opposite End/Angle\" " + support::ShortestText(farAngle);
+    if (!dialogLines.isEmpty()) lines << dialogLines;
+    Play(lines.join('\n') + "\n!click OK");
+    EXPECT_TRUE(OpenForRead(bar)->hasXData(u"MITER1")) << Output().toStdString();
+}
+
 QString FrameSession::FrameAnswers(const Frame& frame) {
     const AcGeLineSeg3d slot = kelvaro::LoadExtrusionRecord(frame.bottom).LeftSlots.at(0);
     return QStringList{At(slot.midPoint()),

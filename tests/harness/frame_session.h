@@ -49,6 +49,11 @@ protected:
     // Answers the last fastener placed.
     AcDbObjectId JoinWithEndFastener(AcDbObjectId tapped, AcDbObjectId drilled);
 
+    // Cuts the start end, and the far end too when it has an angle. Both cuts leave `keptFace` its
+    // full length. `dialogLines` are played before OK.
+    void Miter(AcDbObjectId bar, double startAngle, double farAngle = 0,
+               const QString& keptFace = "Top", const QString& dialogLines = {});
+
     // Those of model space that hold the xdata key; without a key, all.
     static AcDbObjectIdArray Entities(const QString& key = {});
     // The entity's xdata keys that begin with `prefix`, sorted. kelvaro::EntityXData has the

@@ -1,4 +1,4 @@
-// What the tests of the inspecting tools share.
+// What the tests of the part tools share.
 
 #pragma once
 
