@@ -28,8 +28,11 @@ double AskFactor(const QString& prompt, double fallback) {
 
 void AskPosition(Placement& placement) {
     for (;;) {
-        acedInitGet(RSG_NONULL, "Scale Rotate");
-        Prompt prompt(InputRequest::Kind::Point, "Specify insertion point or [Scale/Rotate]: ");
+        const bool hasOptions = !IsNextAnswerBetweenSupplied();
+        acedInitGet(RSG_NONULL, hasOptions ? "Scale Rotate" : "");
+        Prompt prompt(InputRequest::Kind::Point, hasOptions
+                                                     ? "Specify insertion point or [Scale/Rotate]: "
+                                                     : "Specify insertion point: ");
         prompt.request.draggedBlock = placement.Dragged();
         if (const auto point = Optional(AskPoint(prompt))) {
             placement.position = *point;

@@ -44,6 +44,8 @@ struct AcDbModelView {
     AcGePoint2d center;  // in the plane through the target that has the direction as its normal
     double height = 0;   // 0: not chosen yet
     AcDbObjectId visualStyle;
+
+    bool isChosen() const { return height > 0 || direction != AcGeVector3d::kZAxis; }
 };
 
 // What a file held beside the drawing that the host models, to be written back.

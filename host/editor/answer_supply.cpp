@@ -61,6 +61,10 @@ std::optional<Answer> AnswerSupply::Take(bool wholeLine) {
                   wholeLine ? Answer::Source::Name : Answer::Source::User};
 }
 
+bool AnswerSupply::PausesBeforeMore() const {
+    return m_items.size() > 1 && AnswerFromItem(m_items.front()).text == PAUSE;
+}
+
 void AnswerSupply::Discard() {
     m_items.clear();
     m_text.clear();

@@ -35,6 +35,7 @@ public:
     bool IsEmpty() const { return m_items.empty() && m_text.isEmpty(); }
     // None at a pause and when it is empty. Typed text ends at a blank unless `wholeLine`.
     std::optional<Answer> Take(bool wholeLine);
+    bool PausesBeforeMore() const;
     void Discard();
 
 private:

@@ -97,8 +97,11 @@ int RunTypedExpression(const QString& expression) {
     });
 }
 
+// A command with an apostrophe in front is an aside: Enter still repeats the one before it.
 int RunNamed(const QString& typed) {
     QString name = typed.toUpper();
+    const bool isAside = name.startsWith('\'');
+    if (isAside) name.remove(0, 1);
     while (name.startsWith('.') || name.startsWith('_')) name.remove(0, 1);
     if (name.startsWith("C:")) name.remove(0, 2);
 
@@ -109,7 +112,7 @@ int RunNamed(const QString& typed) {
         session.frontend.ReportFailure(QString("Unknown command \"%1\".").arg(typed));
         return RTERROR;
     }
-    if (session.commandDepth == 0) session.lastCommand = name;
+    if (session.commandDepth == 0 && !isAside) session.lastCommand = name;
     if (command) return RunCommand(*command);
     return RunLisp(name, [&] { CallLispFunction("C:" + name, {}); });
 }

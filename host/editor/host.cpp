@@ -112,6 +112,10 @@ bool Host::HasQuit() const {
     return m_session->hasQuit;
 }
 
+QString Host::LastCommand() const {
+    return m_session->lastCommand;
+}
+
 QStringList Host::CommandNames() const {
     QStringList names = acedRegCmds()->globalNames();
     if (curDoc()) {

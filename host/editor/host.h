@@ -42,6 +42,8 @@ public:
 
     bool IsCommandActive() const;
     bool HasQuit() const;
+    // What Enter would repeat; empty at first.
+    QString LastCommand() const;
 
     // Everything that can be typed as a command in the current document, upper case and sorted.
     QStringList CommandNames() const;

@@ -129,6 +129,11 @@ bool IsAnswerSupplied() {
     return !std::ranges::all_of(TheSession().supplies, &AnswerSupply::IsEmpty);
 }
 
+bool IsNextAnswerBetweenSupplied() {
+    const auto& supplies = TheSession().supplies;
+    return !supplies.empty() && supplies.back()->PausesBeforeMore();
+}
+
 void DiscardSuppliedAnswers() {
     std::ranges::for_each(TheSession().supplies, &AnswerSupply::Discard);
 }

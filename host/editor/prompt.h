@@ -39,6 +39,9 @@ AcEdResult<double> AskAngle(Prompt& prompt);
 
 // Whether a prompt would be answered without the user.
 bool IsAnswerSupplied();
+// The user gives the next answer and a program those after it, which an option would put out of
+// step.
+bool IsNextAnswerBetweenSupplied();
 // Forgets all answers that are still supplied.
 void DiscardSuppliedAnswers();
 

@@ -11,9 +11,15 @@ namespace {
 
 // The many edges of a profile would blacken a thin member, so they fade as it gets thinner.
 constexpr double kFullEdgesFrom = 150;  // pixels
-constexpr double kFaintestEdge = 0.3;
+constexpr double kFaintestEdge = 0.1;
 constexpr double kStrongestEdge = 0.85;
-constexpr double kFaintestHiddenLine = 0.7;
+constexpr double kFullLinesFrom = 60;
+constexpr double kFaintestLine = 0.2;
+constexpr double kBoxLine = 0.7;
+constexpr double kShadedOutline = 0.6;
+// Meanwhile the edges of its box keep a square member crisp, and show where it meets the next.
+constexpr double kFramedBelow = 70;
+constexpr double kMostCornerGap = 0.1;  // of the box's size
 constexpr double kSelectionTint = 0.6;
 constexpr double kPatternPallor = 0.35;
 
@@ -40,6 +46,30 @@ Mesh MakeCube() {
     return cube;
 }
 
+bool ReachesCornersOfItsBox(const Mesh& mesh) {
+    const AcGeVector3d gap = mesh.box.size() * kMostCornerGap;
+    // Along a bar there is no allowance, for a miter takes little of its length.
+    const auto isReached = [&](const AcGePoint3d& corner) {
+        return std::ranges::any_of(mesh.vertices, [&](const AcGePoint3d& vertex) {
+            return vertex.z == corner.z && std::abs(vertex.x - corner.x) <= gap.x &&
+                   std::abs(vertex.y - corner.y) <= gap.y;
+        });
+    };
+    return std::ranges::all_of(mesh.box.corners(), isReached);
+}
+
+class SquareMeshes {
+public:
+    bool Contains(const Mesh& mesh) {
+        const auto [known, isNew] = m_known.try_emplace(&mesh);
+        if (isNew) known->second = ReachesCornersOfItsBox(mesh);
+        return known->second;
+    }
+
+private:
+    std::unordered_map<const Mesh*, bool> m_known;
+};
+
 void ColourBody(DrawItem& item, QRgb colour, bool selected, double thickness, ShadeMode mode) {
     const double boldness = std::min(1.0, thickness / kFullEdgesFrom);
     item.lit = mode == ShadeMode::Shaded;
@@ -48,10 +78,13 @@ void ColourBody(DrawItem& item, QRgb colour, bool selected, double thickness, Sh
     if (item.lit) {
         item.edge = Mix(item.face, kInk, std::lerp(kFaintestEdge, kStrongestEdge, boldness));
         if (selected) item.edge = Mix(item.edge, kAccent, kSelectionTint);
+        item.outline = Mix(item.face, kInk, kShadedOutline);
         return;
     }
     const QRgb line = selected ? kAccent : LineColour(colour);
-    item.edge = Mix(kPaper, line, std::lerp(kFaintestHiddenLine, 1.0, boldness));
+    const double strength = std::min(1.0, thickness / kFullLinesFrom);
+    item.edge = Mix(kPaper, line, std::lerp(kFaintestLine, 1.0, strength));
+    item.outline = line;
     if (mode == ShadeMode::Wireframe) item.face = 0;
 }
 
@@ -89,6 +122,8 @@ DrawList MakeDrawList(const Scene& scene, const Camera& camera, const DrawStyle&
     DrawList list{{}, fine.Size().toSize().expandedTo({1, 1}), style.pixelRatio, kFar, -kFar};
     list.items.reserve(scene.pieces.size());
 
+    SquareMeshes square;
+    std::vector<DrawItem> frames;
     for (const Piece& piece : scene.pieces) {
         DrawItem item{&piece.mesh, worldToScreen * piece.placement};
         const ScreenBox box(piece.mesh->box, item.toScreen);
@@ -101,7 +136,11 @@ DrawList MakeDrawList(const Scene& scene, const Camera& camera, const DrawStyle&
                 piece.mesh->triangles.size() >= CubeMesh()->triangles.size()) {
                 item.mesh = &CubeMesh();
                 item.toScreen = box.FromCube();
+                item.edge = Mix(item.lit ? item.face : kPaper, item.outline, kBoxLine);
                 if (item.lit && !style.edgesOnBoxes) item.edge = 0;
+            } else if (thickness < kFramedBelow && square.Contains(*piece.mesh)) {
+                frames.push_back(
+                    {.mesh = &CubeMesh(), .toScreen = box.FromCube(), .edge = item.outline});
             }
         } else {
             ColourFlat(item, piece, selected);
@@ -110,6 +149,7 @@ DrawList MakeDrawList(const Scene& scene, const Camera& camera, const DrawStyle&
         list.nearDepth = std::max(list.nearDepth, box.NearDepth());
         list.items.push_back(item);
     }
+    list.items.insert(list.items.end(), frames.begin(), frames.end());
     return list;
 }
 

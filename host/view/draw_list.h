@@ -24,8 +24,9 @@ struct DrawStyle {
 struct DrawItem {
     const MeshPointer* mesh = nullptr;  // the scene's
     AcGeMatrix3d toScreen;
-    QRgb face = 0;  // alpha is opacity: 0 for no faces
-    QRgb edge = 0;  // 0 for no edges
+    QRgb face = 0;     // alpha is opacity: 0 for no faces
+    QRgb edge = 0;     // 0 for no edges
+    QRgb outline = 0;  // of a body: it does not fade as the edges do
     bool lit = false;
     bool dashed = false;
 

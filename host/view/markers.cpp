@@ -22,6 +22,9 @@ QPainterPath MarkerShape(Snap::Kind kind) {
         case Snap::Kind::EndPoint: path.addRect(-r, -r, 2 * r, 2 * r); break;
         case Snap::Kind::MidPoint: path.addPolygon(QList<QPointF>{{-r, r}, {r, r}, {0, -r}}); break;
         case Snap::Kind::Centre: path.addEllipse({}, r, r); break;
+        case Snap::Kind::Edge:
+            path.addPolygon(QList<QPointF>{{-r, 0}, {0, -r}, {r, 0}, {0, r}});
+            break;
         case Snap::Kind::Nearest:
             path.addPolygon(QList<QPointF>{{-r, -r}, {r, -r}, {-r, r}, {r, r}});
             break;
@@ -33,7 +36,7 @@ QPainterPath MarkerShape(Snap::Kind kind) {
 }  // namespace
 
 QString SnapName(Snap::Kind kind) {
-    constexpr std::array kNames{"End point", "Midpoint", "Centre", "Nearest"};
+    constexpr std::array kNames{"End point", "Midpoint", "Centre", "Edge", "Nearest"};
     return kNames[static_cast<std::size_t>(kind)];
 }
 

@@ -29,8 +29,7 @@ ModelStage::ModelStage(AcDbObjectId modelSpace, GlRenderer* renderer)
         m_mode = view.visualStyle == wireframe ? ShadeMode::Wireframe : ShadeMode::Hidden;
     }
     const bool isEmpty = EntityIds(modelSpace).empty();
-    const bool isChosen = view.height > 0 || view.direction != AcDbModelView().direction;
-    LookFrom(isChosen && !isEmpty ? view.direction : kSouthEast);
+    LookFrom(view.isChosen() && !isEmpty ? view.direction : kSouthEast);
     if (isEmpty || view.height <= 0) return;
     camera().LookAt(AcGePlane(view.target, view.direction).evalPoint(view.center),
                     camera().Size().height() / view.height);
@@ -90,7 +89,8 @@ const QImage& ModelStage::Picture(const Look& look) {
 
     QElapsedTimer timer;
     timer.start();
-    m_drawn.picture = m_renderer
+    const bool wantsOutlines = m_mode == ShadeMode::Hidden && !rough;
+    m_drawn.picture = m_renderer && !wantsOutlines
                           ? m_renderer->Render(MakeDrawList(scene(), camera(), style), !rough)
                           : RenderInSoftware(scene(), camera(), style);
     if (!rough) m_slowInDetail = timer.elapsed() > kSlowFrameMilliseconds;

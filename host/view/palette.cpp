@@ -8,8 +8,8 @@ namespace {
 
 constexpr QRgb kAluminium = 0xffd3d9e0;
 constexpr QRgb kBlack = 0xff000000;
-constexpr double kBrightestLine = 140;  // grey value
-constexpr double kFacePallor = 0.3;
+constexpr double kBrightestLine = 105;  // grey value
+constexpr double kFacePallor = 0.45;
 
 }  // namespace
 

@@ -16,10 +16,11 @@ struct Pick {
 };
 
 struct Snap {
-    enum class Kind { EndPoint, MidPoint, Centre, Nearest };
+    enum class Kind { EndPoint, MidPoint, Centre, Edge, Nearest };
 
     Kind kind = Kind::Nearest;
     AcGePoint3d point;
+    double fromStart = 0;  // of an Edge, which is one of the four along a bar's corners
 };
 
 class Picker {

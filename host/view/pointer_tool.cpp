@@ -2,6 +2,7 @@
 
 #include "host/drawing/block.h"
 #include "host/drawing/database.h"
+#include "host/view/guides.h"
 #include "host/view/markers.h"
 #include "host/view/vector_painter.h"
 #include "support/number_text.h"
@@ -16,8 +17,13 @@ constexpr double kLeastDrag = 5;  // pixels
 // Frames are square, and no hand hits a right angle.
 constexpr double kAngleStep = Radians(45);
 constexpr double kAnglePull = Radians(8);
+constexpr double kAxisBandWidth = 2;
 constexpr int kLengthDecimals = 3;
 constexpr int kAngleDecimals = 1;
+
+bool HasStraightBand(const InputRequest& request) {
+    return request.basePoint && (request.kind == Kind::Point || request.kind == Kind::Distance);
+}
 
 // With its base point at the origin.
 Scene SceneOfBlock(AcDbObjectId block) {
@@ -45,8 +51,21 @@ bool PointerTool::WantsEntities() const {
 void PointerTool::Move(const Stage& stage, QPointF pixel, bool snapping) {
     m_pixel = pixel;
     m_hover = WantsEntities() ? stage.MakePicker().EntityAt(pixel) : std::nullopt;
-    m_snap = WantsPoint() && snapping ? stage.SnapAt(pixel) : std::nullopt;
-    m_point = m_snap ? m_snap->point : FreePoint(stage.camera());
+    // A block that is turned towards some detail nearby would stand at an odd angle.
+    const bool turnsBlock = m_request.kind == Kind::Angle && m_request.draggedBlock;
+    Aim(stage, snapping && WantsPoint() && !turnsBlock);
+}
+
+// A snap point goes before an axis, and that before any other place on an edge.
+void PointerTool::Aim(const Stage& stage, bool snapping) {
+    m_snap = snapping ? stage.SnapAt(*m_pixel) : std::nullopt;
+    const bool isOnEdge = m_snap && m_snap->kind >= Snap::Kind::Edge;
+    const bool guided = snapping && stage.IsModel();
+    const auto onAxis = guided && HasStraightBand(m_request) && (!m_snap || isOnEdge)
+                            ? PointOnAxis(stage.camera(), *m_request.basePoint, *m_pixel)
+                            : std::nullopt;
+    if (onAxis) m_snap.reset();
+    m_point = m_snap ? m_snap->point : onAxis.value_or(FreePoint(stage.camera(), guided));
 }
 
 void PointerTool::Leave() {
@@ -82,18 +101,36 @@ InputAnswer PointerTool::CloseWindow(const Stage& stage) {
                             : InputAnswer::Picked(std::move(entities), m_point);
 }
 
-AcGePoint3d PointerTool::FreePoint(const Camera& camera) const {
+// On the plane of the UCS; what is measured from a base point, on the parallel through that.
+AcGePoint3d PointerTool::FreePoint(const Camera& camera, bool rounded) const {
     const AcGeMatrix3d& ucs = m_request.ucs;
-    const bool measures = m_request.basePoint && m_request.kind != Kind::Point;
-    const AcGePoint3d origin = measures ? *m_request.basePoint : ucs.origin();
-    const AcGePoint3d point = camera.PointOn({origin, ucs.xAxis(), ucs.yAxis()}, *m_pixel);
-    if (!measures || m_request.kind != Kind::Angle) return point;
+    const AcGePlane plane(m_request.basePoint.value_or(ucs.origin()), ucs.xAxis(), ucs.yAxis());
+    const AcGePoint3d point = camera.PointOn(plane, *m_pixel);
+    if (m_request.basePoint && m_request.kind == Kind::Angle) return PulledToRoundAngle(point);
+    if (!rounded) return point;
 
+    const auto round = [&](double length) {
+        return RoundedForView(length, camera.PixelsPerUnit());
+    };
+    if (m_request.basePoint && m_request.kind == Kind::Distance) {
+        const AcGeVector3d offset = point - *m_request.basePoint;
+        return *m_request.basePoint + offset.normal() * round(offset.length());
+    }
+    const auto [x, y] = plane.paramOf(point);
+    return plane.evalPoint({round(x), round(y)});
+}
+
+AcGePoint3d PointerTool::PulledToRoundAngle(const AcGePoint3d& point) const {
     const double angle = AngleOf(point);
     const double round = std::round(angle / kAngleStep) * kAngleStep;
     if (std::abs(angle - round) > kAnglePull) return point;
-    return origin +
-           AcGeMatrix3d::rotation(round, ucs.zAxis()) * ucs.xAxis() * point.distanceTo(origin);
+    const AcGeMatrix3d& ucs = m_request.ucs;
+    const AcGePoint3d& base = *m_request.basePoint;
+    return base + AcGeMatrix3d::rotation(round, ucs.zAxis()) * ucs.xAxis() * point.distanceTo(base);
+}
+
+std::optional<int> PointerTool::BandAxis() const {
+    return HasStraightBand(m_request) ? AxisOf(m_point - *m_request.basePoint) : std::nullopt;
 }
 
 double PointerTool::AngleOf(const AcGePoint3d& point) const {
@@ -148,17 +185,26 @@ void PointerTool::PaintRubberBand(QPainter& painter, const Camera& camera) const
         band = QPolygonF{band[0], camera.ToPixel(base + width), band[1],
                          camera.ToPixel(m_point - width), band[0]};
     }
-    painter.setPen(QPen(QColor(kAccent), 1, Qt::DashLine));
+    const auto axis = BandAxis();
+    painter.setPen(axis ? QPen(QColor(kAxisColours[*axis]), kAxisBandWidth)
+                        : QPen(QColor(kAccent), 1, Qt::DashLine));
     painter.drawPolyline(band);
 }
 
 QString PointerTool::Readout() const {
+    const auto length = [](double value) { return support::FixedText(value, kLengthDecimals); };
     QStringList parts;
     if (m_snap) parts << SnapName(m_snap->kind);
+    if (m_snap && m_snap->kind == Snap::Kind::Edge)
+        parts.last() += " at " + length(m_snap->fromStart);
     if (m_request.basePoint && m_request.kind == Kind::Angle) {
         parts << support::FixedText(Degrees(AngleOf(m_point)), kAngleDecimals) + u'°';
-    } else if (m_request.basePoint && m_request.kind != Kind::Corner) {
-        parts << support::FixedText(m_point.distanceTo(*m_request.basePoint), kLengthDecimals);
+    } else if (HasStraightBand(m_request)) {
+        parts << length(m_point.distanceTo(*m_request.basePoint));
+        if (const auto axis = BandAxis()) parts.last() += QString(" along %1").arg("XYZ"[*axis]);
+    } else if (m_request.basePoint) {
+        const AcGeVector3d size = m_request.ucs.inverse() * (m_point - *m_request.basePoint);
+        parts << length(std::abs(size.x)) + " × " + length(std::abs(size.y));
     }
     return parts.join("  ·  ");
 }

@@ -27,7 +27,10 @@ public:
     void Paint(QPainter& painter, const Stage& stage);
 
 private:
-    AcGePoint3d FreePoint(const Camera& camera) const;
+    void Aim(const Stage& stage, bool snapping);
+    AcGePoint3d FreePoint(const Camera& camera, bool rounded) const;
+    AcGePoint3d PulledToRoundAngle(const AcGePoint3d& point) const;
+    std::optional<int> BandAxis() const;
     InputAnswer CloseWindow(const Stage& stage);
     Scene Dragged(const Stage& stage);
     void PaintRubberBand(QPainter& painter, const Camera& camera) const;

@@ -35,7 +35,8 @@ Raster::Raster(QSize size, double lineWidth)
       m_height(size.height()),
       m_lineWidth(lineWidth),
       m_colours(static_cast<std::size_t>(m_width) * m_height),
-      m_depths(m_colours.size(), std::numeric_limits<float>::lowest()) {}
+      m_depths(m_colours.size(), std::numeric_limits<float>::lowest()),
+      m_bodies(m_colours.size()) {}
 
 void Raster::Triangle(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c,
                       QRgb colour) {
@@ -46,6 +47,7 @@ void Raster::Triangle(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoin
     const double slope = std::min(std::max(std::abs(slopeX), std::abs(slopeY)), kSteepestSetback);
     const double depthOfA = a.z - (slope * kFaceSetback + kLeastSetback) * m_lineWidth;
     const bool opaque = qAlpha(colour) == 255;
+    const auto body = static_cast<std::uint32_t>(m_outlines.size() - 1);
     const QRgb tint = qPremultiply(colour);
 
     const AcGePoint3d *top = &a, *middle = &b, *bottom = &c;
@@ -65,9 +67,37 @@ void Raster::Triangle(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoin
         for (int column = first; column < end; ++column, ++pixel, depth += slopeX) {
             if (depth < m_depths[pixel]) continue;
             m_colours[pixel] = opaque ? colour : Over(tint, m_colours[pixel]);
-            if (opaque) m_depths[pixel] = static_cast<float>(depth);
+            if (!opaque) continue;
+            m_depths[pixel] = static_cast<float>(depth);
+            m_bodies[pixel] = body;
         }
     }
+}
+
+void Raster::BeginBody(QRgb outline) {
+    m_outlines.push_back(outline);
+}
+
+// Where two bodies meet in the picture, the nearer one's outline is drawn on both.
+void Raster::Outline() {
+    const int reach = std::max(1, static_cast<int>(m_lineWidth / 2));
+    std::vector<int> drawn;
+    const auto compare = [&](int a, int b) {
+        if (m_bodies[a] == m_bodies[b]) return;
+        const bool isANearer = !m_bodies[b] || (m_bodies[a] && m_depths[a] > m_depths[b]);
+        const QRgb colour = m_outlines[m_bodies[isANearer ? a : b]];
+        if (!colour) return;
+        m_colours[a] = m_colours[b] = colour;
+        drawn.insert(drawn.end(), {a, b});
+    };
+    for (int row = 0; row + reach < m_height; ++row) {
+        for (int column = 0; column + reach < m_width; ++column) {
+            const int pixel = row * m_width + column;
+            compare(pixel, pixel + reach);
+            compare(pixel, pixel + reach * m_width);
+        }
+    }
+    for (const int pixel : drawn) m_depths[pixel] = std::numeric_limits<float>::max();
 }
 
 void Raster::Line(AcGePoint3d from, AcGePoint3d to, QRgb colour) {

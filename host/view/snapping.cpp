@@ -1,8 +1,10 @@
 // The picker's snaps. A profile has dozens of snap points within a few pixels, so those by which
 // members are set against each other go first: its corners, the middles of its sides, its centre.
+// Along a bar the same holds for the four edges that run through those corners.
 
 #include <algorithm>
 
+#include "host/view/guides.h"
 #include "host/view/picker.h"
 #include "host/view/projected_piece.h"
 
@@ -14,7 +16,8 @@ constexpr double kSnapReach = 12;  // pixels, as are the handicaps
 constexpr double kNearestReach = 5;
 constexpr double kBoxMiddleHandicap = 2;
 constexpr double kDetailHandicap = 8;
-constexpr double kNearestHandicap = kSnapReach + kDetailHandicap;
+constexpr double kEdgeHandicap = kSnapReach + kDetailHandicap;
+constexpr double kNearestHandicap = kEdgeHandicap + kSnapReach;
 constexpr double kFrontPreference = 1e-6;  // decides between points that cover each other
 constexpr double kOnBox = 1e-6;            // of its size
 
@@ -22,6 +25,7 @@ struct Candidate {
     Snap::Kind kind;
     Contact contact;
     double cost;
+    double fromStart;
 };
 
 // A bar's mesh has its profile across x and y.
@@ -39,9 +43,24 @@ double HandicapOf(const Piece& piece, const AcGePoint3d& point) {
     return handicap;
 }
 
+// In the coordinates of the mesh. The profile's rounded corners are taken as sharp.
+std::vector<AcGeLineSeg3d> CornerEdges(const Piece& piece) {
+    if (piece.kind != Piece::Kind::Body) return {};
+    AcGePoint3dArray corners = piece.mesh->endPoints;
+    std::erase_if(corners, [&](const AcGePoint3d& point) { return HandicapOf(piece, point) > 0; });
+    std::vector<AcGeLineSeg3d> edges;
+    for (const AcGePoint3d& from : corners) {
+        for (const AcGePoint3d& to : corners) {
+            if (from.z < to.z && from.x == to.x && from.y == to.y) edges.emplace_back(from, to);
+        }
+    }
+    return edges;
+}
+
 class Candidates {
 public:
-    explicit Candidates(QPointF pixel) : m_pixel(pixel) {}
+    Candidates(QPointF pixel, const AcGeMatrix3d& toScreen)
+        : m_pixel(pixel), m_toScreen(toScreen) {}
 
     void AddPiece(const ProjectedPiece& near) {
         const Piece& piece = near.piece();
@@ -49,6 +68,7 @@ public:
         AddPoints(near, Snap::Kind::EndPoint, piece.mesh->endPoints);
         AddPoints(near, Snap::Kind::MidPoint, piece.mesh->midPoints);
         AddPoints(near, Snap::Kind::Centre, piece.mesh->centres);
+        for (const AcGeLineSeg3d& edge : CornerEdges(piece)) AddRoundPointOf(near, edge);
         for (const Contact& edge : near.EdgesNear(m_pixel, kNearestReach)) {
             Add(Snap::Kind::Nearest, edge, kNearestHandicap);
         }
@@ -66,13 +86,27 @@ private:
         }
     }
 
-    void Add(Snap::Kind kind, const Contact& contact, double handicap) {
+    void AddRoundPointOf(const ProjectedPiece& near, const AcGeLineSeg3d& edge) {
+        const AcGePoint3d start = near.piece().placement * edge.startPoint();
+        const AcGeVector3d span = near.piece().placement * edge.endPoint() - start;
+        const auto distance = DistanceAlong(m_toScreen, start, span.normal(), m_pixel);
+        if (!distance) return;
+        const double round = RoundedForView(*distance, m_toScreen.scale());
+        if (round <= 0 || round >= span.length()) return;
+        const AcGePoint3d point =
+            edge.startPoint() + (edge.endPoint() - edge.startPoint()) * (round / span.length());
+        Add(Snap::Kind::Edge, near.ContactOf(point, m_pixel), kEdgeHandicap, round);
+    }
+
+    void Add(Snap::Kind kind, const Contact& contact, double handicap, double fromStart = 0) {
         if (contact.distance > kSnapReach) return;
-        m_candidates.push_back(
-            {kind, contact, contact.distance + handicap - contact.screen.z * kFrontPreference});
+        m_candidates.push_back({kind, contact,
+                                contact.distance + handicap - contact.screen.z * kFrontPreference,
+                                fromStart});
     }
 
     QPointF m_pixel;
+    AcGeMatrix3d m_toScreen;
     std::vector<Candidate> m_candidates;
 };
 
@@ -80,12 +114,12 @@ private:
 
 std::optional<Snap> Picker::SnapAt(QPointF pixel) const {
     const auto pieces = PiecesNear(m_scene, m_toScreen, SquareAround(pixel, kSnapReach));
-    Candidates candidates(pixel);
+    Candidates candidates(pixel, m_toScreen);
     for (const ProjectedPiece& near : pieces) candidates.AddPiece(near);
 
     for (const Candidate& candidate : std::move(candidates).BestFirst()) {
         if (m_facesHide && IsHidden(candidate.contact.screen, pieces)) continue;
-        return Snap{candidate.kind, candidate.contact.world};
+        return Snap{candidate.kind, candidate.contact.world, candidate.fromStart};
     }
     return std::nullopt;
 }

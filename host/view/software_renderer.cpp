@@ -26,6 +26,7 @@ public:
 
     void Faces(const DrawItem& item) {
         const Mesh& mesh = Project(item);
+        m_raster.BeginBody(item.outline);
         const bool skipBacks = item.mesh == &CubeMesh();
         const AcGeMatrix3d normals = item.NormalsToScreen();
         for (const auto& [a, b, c] : mesh.triangles) {
@@ -48,6 +49,7 @@ public:
         if (!item.lit && item.HasFaces() && item.mesh != &CubeMesh()) Silhouette(item, mesh);
     }
 
+    void Outlines() { m_raster.Outline(); }
     QImage Picture() const { return m_raster.Picture(); }
 
 private:
@@ -94,6 +96,7 @@ QImage RenderInSoftware(const Scene& scene, const Camera& camera, DrawStyle styl
     for (const DrawItem& item : list.items) {
         if (item.HasFaces() && !item.IsSeeThrough()) painter.Faces(item);
     }
+    if (style.mode == ShadeMode::Hidden) painter.Outlines();
     for (const DrawItem& item : list.items) {
         if (item.edge) painter.Edges(item);
     }

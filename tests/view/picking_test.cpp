@@ -75,6 +75,24 @@ TEST_F(Picking, AFreePointFallsOnTheUcsAndAnAngleIsPulledSquare) {
     EXPECT_EQ(aim.z, 3);
 }
 
+TEST_F(Picking, AnUnsteadyHandGivesSquareDirectionsAndRoundLengths) {
+    const AcGePoint3d base(20.3, 0, 0);
+    AddBox({30, 0, 0}, {1.5, 1.5, 30});
+    m_stage.LookFrom(kSouthEast);
+    Refresh();
+    const auto click = [&](InputRequest request, const AcGePoint3d& aim, bool snapping = true) {
+        PointerTool tool(std::move(request));
+        tool.Move(m_stage, m_stage.camera().ToPixel(aim) + QPointF(1.3, 0.4), snapping);
+        return tool.Press(m_stage)->point;
+    };
+    const InputRequest free{.kind = InputRequest::Kind::Point};
+    const InputRequest banded{.kind = InputRequest::Kind::Point, .basePoint = base};
+    EXPECT_EQ(click(free, {15, -6, 0}), AcGePoint3d(15, -6, 0));
+    EXPECT_NE(click(free, {15, -6, 0}, false), AcGePoint3d(15, -6, 0));
+    EXPECT_EQ(click(banded, {20.3, 0, 21}), AcGePoint3d(20.3, 0, 21));
+    EXPECT_EQ(click(free, {31.5, 0, 6}), AcGePoint3d(31.5, 0, 6));
+}
+
 TEST_F(Picking, ZoomAndOrbitKeepTheirPointInPlace) {
     Camera& camera = m_stage.camera();
     const AcGePoint3d corner(10, 4, 1);

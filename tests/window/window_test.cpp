@@ -62,7 +62,8 @@ TEST_F(Window, PlacesAnExtrusionAtACornerErasesItUndoesAndSaves) {
         user.Type("0,0");
         FinishExtrusion(user, "10");
 
-        user.Press("Return");  // repeats the command
+        user.Type("'ucs w");   // as the buttons for the axes do
+        user.Press("Return");  // repeats the command before that
         user.AwaitPrompt("insertion point");
         user.Click(corner, {2, -1});
         FinishExtrusion(user, "6");

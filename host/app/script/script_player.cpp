@@ -10,6 +10,7 @@
 #include "host/app/script/widget_search.h"
 #include "host/app/window/dialogs.h"
 #include "host/editor/document.h"
+#include "host/view/camera.h"
 #include "host/view/preview.h"
 #include "support/number_text.h"
 
@@ -105,7 +106,13 @@ std::optional<int> ScriptPlayer::AskColor(int colorIndex, bool allowLogical) {
 
 void ScriptPlayer::DocumentSaving(AcApDocument& document) {
     if (m_display) return m_display->DocumentSaving(document);
-    StorePreview(*document.database());
+    // Nobody has looked at the model, so it is to open as a new drawing does.
+    AcDbDatabase& database = *document.database();
+    if (AcDbModelView view = database.modelView(); !view.isChosen()) {
+        view.direction = kSouthEast.normal();
+        database.setModelView(view);
+    }
+    StorePreview(database);
 }
 
 std::optional<QString> ScriptPlayer::NextAnswer(const QString& prompt, bool mayEnd) {

@@ -95,7 +95,7 @@ void Actions::AddPlacingTools() {
         nullptr, {"Library", "library", "Ctrl+L", "Choose a part from the block library"},
         "OVSTOWBAY"));
     // An extrusion grows along the z axis of the UCS.
-    const std::array macros{"UCS W\nUCS Y 90", "UCS W\nUCS X -90", "UCS W"};
+    const std::array macros{"'UCS W\n'UCS Y 90", "'UCS W\n'UCS X -90", "'UCS W"};
     for (const char* macro : macros) {
         const QString axis(QChar("XYZ"[m_axes.size()]));
         m_axes.push_back(AddCommand(nullptr,

@@ -21,6 +21,25 @@ constexpr int kCompletionWidth = 240;
 constexpr QRgb kHistoryColour = 0xff566272;
 constexpr QRgb kFailureColour = 0xffc5221f;
 
+// The prompts say what is wanted, but not how to give it.
+QString HintFor(const InputRequest& request) {
+    using enum InputRequest::Kind;
+    switch (request.kind) {
+        case Command: return "Type a command, or choose a part from the library";
+        case Point:
+            if (!request.keywords.isEmpty() && !request.draggedBlock) return {};
+            [[fallthrough]];
+        case Corner:
+            return request.basePoint ? "Click, or type x,y,z or an offset @x,y,z"
+                                     : "Click, or type x,y,z";
+        case Distance: return "Type a length, or click";
+        case Angle: return "Type degrees, or click";
+        case Entity: return "Click it, or press Esc to stop";
+        case Selection: return "Click, or drag a window. Then press Enter or right-click";
+        default: return {};
+    }
+}
+
 }  // namespace
 
 CommandLine::CommandLine(QWidget* parent)
@@ -100,9 +119,15 @@ void CommandLine::BeginRequest(const InputRequest& request, const QStringList& c
     m_kind = request.kind;
     ShowAsking(m_kind != InputRequest::Kind::Command);
     m_prompt->setText(request.prompt.trimmed());
+    m_input->setPlaceholderText(HintFor(request));
     ShowKeywords(request.keywords);
     if (commands != m_commands->stringList()) m_commands->setStringList(commands);
     m_input->setFocus();
+}
+
+void CommandLine::OfferRepeat(const QString& command) {
+    if (command.isEmpty()) return;
+    m_input->setPlaceholderText("Type a command, or press Enter to repeat " + command);
 }
 
 void CommandLine::EndRequest(const QString& answer) {
@@ -115,7 +140,7 @@ void CommandLine::EndRequest(const QString& answer) {
 
 void CommandLine::ShowAsking(bool asking) {
     m_prompt->setText("Command:");
-    m_input->setPlaceholderText(asking ? "" : "Type a command, or choose a part from the library");
+    m_input->setPlaceholderText(HintFor({}));
     m_entry->setProperty("asking", asking);
     m_entry->style()->polish(m_entry);
     m_entry->update();

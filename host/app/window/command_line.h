@@ -29,6 +29,7 @@ public:
     // `commands` are offered for completion.
     void BeginRequest(const InputRequest& request, const QStringList& commands);
     // Moves the prompt to the history, together with its answer.
+    void OfferRepeat(const QString& command);
     void EndRequest(const QString& answer);
 
 signals:

@@ -12,13 +12,16 @@ namespace host {
 namespace {
 
 constexpr QSize kFirstSize{1400, 900};
+constexpr QSize kRoomForFrame{20, 60};  // the window manager's, which is not known beforehand
 
 }  // namespace
 
 MainWindow::MainWindow(Role role) {
     ApplyTheme();
     setContextMenuPolicy(Qt::NoContextMenu);
-    resize(kFirstSize.boundedTo(screen()->availableSize()));
+    const QSize room = screen()->availableSize() - kRoomForFrame;
+    resize(kFirstSize.boundedTo(room));
+    if (size() != kFirstSize) setWindowState(Qt::WindowMaximized);
     m_frontend = std::make_unique<WindowFrontend>(*this);
     if (role == Role::Display) return;
     m_presenter.emplace([this](const support::Message& message) {

@@ -72,7 +72,7 @@ WindowFrontend::WindowFrontend(QMainWindow& window)
                      [this] { m_status->ShowSelectionCount(view().Selection().size()); });
     QObject::connect(m_workspace, &Workspace::CloseRequested, [this] { SendMacro("CLOSE\n"); });
     QObject::connect(m_workspace, &Workspace::LayoutRequested, [this](const QString& name) {
-        SendMacro("LAYOUT\n");
+        SendMacro("'LAYOUT\n");
         Answer(InputAnswer::Typed(name));
     });
 }
@@ -99,6 +99,7 @@ InputAnswer WindowFrontend::Ask(const InputRequest& request) {
     m_workspace->SetTabsEnabled(atCommandPrompt);
     m_commandLine->BeginRequest(request,
                                 atCommandPrompt && m_host ? m_host->CommandNames() : QStringList());
+    if (atCommandPrompt && m_host) m_commandLine->OfferRepeat(m_host->LastCommand());
     view().SetFrozen(false);
     view().BeginRequest(request);
 
@@ -200,7 +201,8 @@ void WindowFrontend::DocumentSaving(AcApDocument& document) {
 
 void WindowFrontend::Refresh() {
     m_workspace->Refresh();
-    m_actions.Refresh();
+    // A command may turn the UCS for a while, which is not the user's choice of an axis.
+    if (!m_host || !m_host->IsCommandActive()) m_actions.Refresh();
     view().update();
     const AcApDocument* document = curDoc();
     m_window.setWindowTitle(document ? document->docTitle() + "[*] – Kelvaro" : "Kelvaro[*]");
