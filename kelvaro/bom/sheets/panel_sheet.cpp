@@ -27,17 +27,23 @@ AcGeMatrix3d PlacementOnSheet(const AcDbExtents& extents) {
            AcGeMatrix3d::translation(Area::kCentre - extents.centre());
 }
 
+// A figure that would lie across the part's edge goes outside it.
+AcGePoint3d LeaderEnd(const AcGePoint3d& point, const AcGeVector3d& way, const AcDbExtents& part) {
+    constexpr double kFigureLength = 0.5;
+    const double toEdge = std::max((part.minPoint() - point).dotProduct(way),
+                                   (part.maxPoint() - point).dotProduct(way));
+    return point + way * (kLeaderLength + (toEdge < kLeaderLength + kFigureLength ? toEdge : 0));
+}
+
 // Each leader carries on an edge. A slanted edge gets none.
-void MeasureCorners(Annotator& annotator, const AcGePoint3d& origin,
-                    const AcGePoint3dArray& contour) {
+void MeasureCorners(const auto& measure, const AcGePoint3dArray& contour) {
     const std::size_t count = contour.size();
     for (std::size_t k = 0; k < count; ++k) {
         for (const std::size_t neighbour : {k + 1, k + count - 1}) {
             const AcGeVector3d edge = (contour[neighbour % count] - contour[k]).normal();
             if (edge.isParallelTo(AcGeVector3d::kXAxis, ModuleTolerance) ||
                 edge.isParallelTo(AcGeVector3d::kYAxis, ModuleTolerance))
-                annotator.AddOrdinateDimension(origin, contour[k],
-                                               contour[k] - edge * kLeaderLength);
+                measure(contour[k], -edge);
         }
     }
 }
@@ -45,9 +51,11 @@ void MeasureCorners(Annotator& annotator, const AcGePoint3d& origin,
 void Measure(Annotator& annotator, const FlatPattern& pattern) {
     const AcDbExtents extents(pattern.outline);
     const AcGePoint3d origin(extents.minPoint().x, extents.maxPoint().y, 0);
-    MeasureCorners(annotator, origin, pattern.outline);
-    for (const AcGePoint3dArray& cutout : pattern.cutouts)
-        MeasureCorners(annotator, origin, cutout);
+    const auto measure = [&](const AcGePoint3d& point, const AcGeVector3d& way) {
+        annotator.AddOrdinateDimension(origin, point, LeaderEnd(point, way, extents));
+    };
+    MeasureCorners(measure, pattern.outline);
+    for (const AcGePoint3dArray& cutout : pattern.cutouts) MeasureCorners(measure, cutout);
 
     AcGePoint3dArray centres = pattern.operationPoints;
     for (const auto& [centre, radius] : pattern.roundHoles) {
@@ -56,7 +64,7 @@ void Measure(Annotator& annotator, const FlatPattern& pattern) {
     }
     for (const AcGePoint3d& centre : centres)
         for (const AcGeVector3d& way : {AcGeVector3d::kYAxis, AcGeVector3d::kXAxis})
-            annotator.AddOrdinateDimension(origin, centre, centre + way * kLeaderLength);
+            measure(centre, way);
 }
 
 void NoteOperations(const Annotator& annotator, const PanelRecord& panel,
