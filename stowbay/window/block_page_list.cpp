@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "stowbay/window/balloon.h"
 #include "stowbay/window/block_model.h"
 #include "stowbay/window/block_page.h"
 #include "stowbay/window/insert_options.h"
@@ -111,7 +112,14 @@ void BlockPage::OnItemChangedBlocks() {
 
 void BlockPage::Act(Action action, const QString& title) {
     Block* block = m_selectedBlock;
-    if (!block) return;
+    if (!block) {
+        QPushButton* button = action == Action::Insert ? m_insert
+                              : action == Action::Xref ? m_xref
+                                                       : m_open;
+        return ShowBalloon(*button, title,
+                           m_shownLibrary ? "No block selected." : "No library selected.",
+                           BalloonAnchor::Centre);
+    }
     const bool needsFile = action != Action::Insert ||
                            !(block->GetIsCommand() || m_shownLibrary->GetLibrarySet()->IsWeb());
     if (needsFile && !support::FileExists(block->DrawingPath()))

@@ -20,6 +20,7 @@ protected:
         set.AddDirectory(Path("Blocks"), nullptr, false);
         set.GetLibrary(0)->RefreshDir();
         set.GetLibrary(0)->AddCommandMap("N*:REGEN");
+        set.SetCacheModified(true);
         EXPECT_TRUE(set.Save());
         Settings().SettingsPath = Path("user/stowbay.xml");
         Settings().SetFolders = QStringList{Path("")};
