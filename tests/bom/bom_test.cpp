@@ -31,6 +31,11 @@ protected:
             if (const auto text = OpenForRead<AcDbText>(id)) texts << text->textString();
         return texts;
     }
+    static BomLines Lines(const QString& part) {
+        BomLines lines = GenerateBomSheets(BomMode::Silent).value();
+        std::erase_if(lines, [&](const BomLine& line) { return line.partNumber != part; });
+        return lines;
+    }
     static AcDbObjectId QuantityCell(const QString& part) {
         for (const AcDbObjectId id : EntityIds(SheetSpace("BOM1")))
             if (EntityXData(id).GetString(key::kBomQtyPn) == part) return id;
@@ -171,6 +176,36 @@ TEST_F(BomTest, ACustomPartIsListedAndItsTextIsNoFormula) {
     const char* typeOfDescription =
         "import sys, openpyxl\nprint(openpyxl.load_workbook(sys.argv[1]).active['F1'].data_type)";
     EXPECT_EQ(harness::RunPython(typeOfDescription, {Path("bom.xlsx")}).out, "s\n");
+}
+
+TEST_F(BomTest, HolesAreListedByFaceAndPositionUnderTheirBar) {
+    PlaceBar(kSquare, {}, AcGeVector3d::kXAxis, 40);
+    Choose("15RB2211", true);
+    Play("PLACECLEARANCEHOLE\n9,0.75,1.5\n\n36\n9,0.75,1.5\n\n12.5\n!esc");
+    Choose("15VD6951");
+    Play(
+        "PLACEANCHOR\n!click \"Nearest to Selected Point\"\n"
+        "!click \"Selected and Opposite Faces\"\n!click OK\n39,0,0.75\n\n");
+    Generate();
+    std::vector<std::string> texts;
+    for (const QString& text : Texts()) texts.push_back(text.toStdString());
+    EXPECT_THAT(texts, Contains(testing::MatchesRegex("[A-Z] @ 12.50,36.00")));
+    EXPECT_THAT(texts, Contains(testing::MatchesRegex("[A-Z] [A-Z] One End")));
+}
+
+TEST_F(BomTest, EveryPanelOfAGroupWeighsAndAWholeSpareBarNeedsNoCut) {
+    for (const double z : {0, 10})
+        PlacePanel(PlaceFrame(kSquare, 23, 29, AcGeMatrix3d::translation({0, 0, z})), "None");
+    EXPECT_NEAR(SumBomWeights(Lines("13PN7101")), 2 * 5 * 1.56, 1e-9);
+
+    SaveSpareParts({{"15EX1530", 2, 97}, {"15EX1530", 3, 50}});
+    EXPECT_EQ(Lines("13RB2002").at(0).quantity, 3);
+}
+
+TEST_F(BomTest, AWorkbookThatCannotBeWrittenIsReported) {
+    PlaceThreeBars();
+    Generate();
+    EXPECT_TRUE(Play("KVROBOMEXPORT\nno/such.xlsx").contains("[Export Error] Unable to create"));
 }
 
 TEST(BomTable, ALineTallerThanAPageContinuesWithAllItsPositions) {
