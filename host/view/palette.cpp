@@ -9,6 +9,7 @@ namespace {
 constexpr QRgb kAluminium = 0xffd3d9e0;
 constexpr QRgb kBlack = 0xff000000;
 constexpr double kBrightestLine = 105;  // grey value
+constexpr double kLineDullness = 0.2;   // pure colours glare on white
 constexpr double kFacePallor = 0.45;
 
 }  // namespace
@@ -19,6 +20,7 @@ QRgb IndexColour(int colorIndex) {
 
 QRgb LineColour(QRgb colour) {
     if (colour == kForeground) return kInk;
+    colour = Mix(colour, kInk, kLineDullness);
     const double grey = qGray(colour);
     return grey > kBrightestLine ? Mix(kBlack, colour, kBrightestLine / grey) : colour;
 }

@@ -17,7 +17,7 @@ constexpr double kLeastDrag = 5;  // pixels
 // Frames are square, and no hand hits a right angle.
 constexpr double kAngleStep = Radians(45);
 constexpr double kAnglePull = Radians(8);
-constexpr double kAxisBandWidth = 2;
+constexpr double kBandWidth = 2;
 constexpr int kLengthDecimals = 3;
 constexpr int kAngleDecimals = 1;
 
@@ -186,8 +186,8 @@ void PointerTool::PaintRubberBand(QPainter& painter, const Camera& camera) const
                          camera.ToPixel(m_point - width), band[0]};
     }
     const auto axis = BandAxis();
-    painter.setPen(axis ? QPen(QColor(kAxisColours[*axis]), kAxisBandWidth)
-                        : QPen(QColor(kAccent), 1, Qt::DashLine));
+    painter.setPen(axis ? QPen(QColor(kAxisColours[*axis]), kBandWidth)
+                        : QPen(QColor(kAccent), kBandWidth, Qt::DashLine));
     painter.drawPolyline(band);
 }
 

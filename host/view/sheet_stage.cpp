@@ -44,6 +44,8 @@ std::optional<Snap> SheetStage::SnapAt(QPointF pixel) const {
         snap = Picker(viewport.model, camera(), viewport.mode == ShadeMode::Hidden).SnapAt(pixel);
         if (snap) snap->point.z = 0;
     }
+    // Its distance from the bar's start would be the paper's and not the model's.
+    if (snap && snap->kind == Snap::Kind::Edge) snap->kind = Snap::Kind::Nearest;
     return snap;
 }
 

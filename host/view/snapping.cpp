@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kSnapReach = 12;  // pixels, as are the handicaps
 constexpr double kNearestReach = 5;
-constexpr double kBoxMiddleHandicap = 2;
+constexpr double kBoxMiddleHandicap = 3.5;
 constexpr double kDetailHandicap = 8;
 constexpr double kEdgeHandicap = kSnapReach + kDetailHandicap;
 constexpr double kNearestHandicap = kEdgeHandicap + kSnapReach;

@@ -13,6 +13,7 @@ constexpr int kFontPixels = 100;       // large, so that its widths are not roun
 constexpr double kSmallestText = 1.2;  // pixels
 constexpr double kGhostBoxesBelow = 48;
 constexpr double kGhostLineWidth = 1.5;
+constexpr double kGhostTextMargin = 4;
 constexpr int kGhostFillAlpha = 40;
 constexpr std::size_t kMostBoldGhostLines = 400;  // wide lines are slow
 
@@ -105,7 +106,14 @@ void PaintGhost(QPainter& painter, const Scene& scene, const Camera& camera) {
     }
     const double width = lines.size() <= kMostBoldGhostLines ? kGhostLineWidth : 1;
     PaintLines(painter, lines, QPen(QColor(kAccent), width));
-    for (const SceneText& text : scene.texts) PaintText(painter, text, camera, kAccent);
+    for (const SceneText& text : scene.texts) {
+        QPolygonF box;
+        for (const AcGePoint3d& corner : text.Corners()) box << camera.ToPixel(corner);
+        const PainterScope scope(painter);
+        painter.setPen(QPen(tint, 2 * kGhostTextMargin));
+        painter.drawPolygon(box);
+        PaintText(painter, text, camera, kAccent);
+    }
 }
 
 }  // namespace host

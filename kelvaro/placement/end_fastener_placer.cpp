@@ -76,6 +76,8 @@ void Join(AcDbObjectId tapExtrusion, AcDbObjectId accessExtrusion, const Library
     }
     if (placed.empty())
         acutPrintf("\nThe first extrusion has no free end on a slot of the second.");
+    else  // they sit inside the joint, where nobody sees them
+        acutPrintf(QString("\n%1 end fastener(s) placed.").arg(placed.size()));
     tapData.Save();
     accessData.Save();
     NotchPanelsAroundFasteners(part.number, tap, placed);

@@ -10,7 +10,10 @@
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolButton>
+
+#include "host/app/window/theme.h"
 
 namespace host {
 
@@ -67,6 +70,9 @@ CommandLine::CommandLine(QWidget* parent)
 
     m_completer->setWidget(m_input);
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_completer->popup()->setObjectName("completions");
+    m_completer->popup()->setItemDelegate(new QStyledItemDelegate(this));  // heeds the style sheet
+    m_completer->popup()->setStyleSheet(WindowStyleSheet());
     m_completer->popup()->installEventFilter(this);
     m_input->installEventFilter(this);
     connect(m_input, &QLineEdit::textEdited, this, &CommandLine::Complete);

@@ -9,15 +9,26 @@
 namespace host {
 namespace {
 
-// Qt's stock pictures on OK and Cancel do not go with the product's icons.
-class PlainButtonStyle : public QProxyStyle {
+// Qt's stock pictures on OK and Cancel and in message boxes do not go with the product's icons.
+class ProductStyle : public QProxyStyle {
 public:
-    PlainButtonStyle() : QProxyStyle("Fusion") {}
+    ProductStyle() : QProxyStyle("Fusion") {}
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
         return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        switch (icon) {
+            case SP_MessageBoxInformation: return WindowIcon("message_information");
+            case SP_MessageBoxQuestion: return WindowIcon("message_question");
+            case SP_MessageBoxWarning: return WindowIcon("message_warning");
+            case SP_MessageBoxCritical: return WindowIcon("message_error");
+            default: return QProxyStyle::standardIcon(icon, option, widget);
+        }
     }
 };
 
@@ -39,7 +50,7 @@ void ApplyTheme() {
     palette.setColor(QPalette::Highlight, kAccent);
     palette.setColor(QPalette::HighlightedText, kPaper);
     palette.setColor(QPalette::Link, kAccent);
-    QApplication::setStyle(new PlainButtonStyle);
+    QApplication::setStyle(new ProductStyle);
     QApplication::setPalette(palette);
     QApplication::setWindowIcon(WindowIcon("app"));
 }

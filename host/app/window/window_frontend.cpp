@@ -10,12 +10,14 @@
 #include "host/app/window/theme.h"
 #include "host/editor/document.h"
 #include "host/view/preview.h"
+#include "support/number_text.h"
 
 namespace host {
 
 namespace {
 
 constexpr int kCommandLineHeight = 108;
+constexpr int kEchoDecimals = 4;
 
 // Takes the modal dialogs off the screen, so that the user can pick, and brings them back.
 // QDialog's own hiding would end their exec().
@@ -41,6 +43,18 @@ public:
 private:
     std::deque<std::pair<QPointer<QWidget>, QPoint>> m_dialogs;
 };
+
+// A click goes into the history as what the user could have typed.
+QString Echo(const InputRequest& request, const InputAnswer& answer) {
+    using enum InputRequest::Kind;
+    if (answer.kind != InputAnswer::Kind::Point) return answer.text.simplified();
+    const auto text = [](double value) { return support::FixedText(value, kEchoDecimals); };
+    if (request.kind == Distance && request.basePoint)
+        return text(answer.point.distanceTo(*request.basePoint));
+    if (request.kind == Angle) return {};
+    const AcGePoint3d point = request.ucs.inverse() * answer.point;
+    return text(point.x) + ',' + text(point.y) + ',' + text(point.z);
+}
 
 }  // namespace
 
@@ -114,7 +128,7 @@ InputAnswer WindowFrontend::Ask(const InputRequest& request) {
     view().EndRequest();
     view().SetFrozen(m_status->IsBusy());
     const bool isEchoed = atCommandPrompt || answer.kind != InputAnswer::Kind::Macro;
-    m_commandLine->EndRequest(isEchoed ? answer.text.simplified() : QString());
+    m_commandLine->EndRequest(isEchoed ? Echo(request, answer) : QString());
     return answer;
 }
 
@@ -201,12 +215,13 @@ void WindowFrontend::DocumentSaving(AcApDocument& document) {
 
 void WindowFrontend::Refresh() {
     m_workspace->Refresh();
-    // A command may turn the UCS for a while, which is not the user's choice of an axis.
-    if (!m_host || !m_host->IsCommandActive()) m_actions.Refresh();
     view().update();
     const AcApDocument* document = curDoc();
     m_window.setWindowTitle(document ? document->docTitle() + "[*] – Kelvaro" : "Kelvaro[*]");
     m_window.setWindowModified(document && document->isModified());
+    // A command may turn the UCS for a while, which is not the user's choice of an axis.
+    if (m_host && m_host->IsCommandActive()) return;
+    m_actions.Refresh();
     if (document) m_status->ShowUcs(document->database()->ucs());
 }
 
