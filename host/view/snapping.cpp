@@ -14,8 +14,8 @@ namespace {
 
 constexpr double kSnapReach = 12;  // pixels, as are the handicaps
 constexpr double kNearestReach = 5;
-constexpr double kBoxMiddleHandicap = 3.5;
-constexpr double kDetailHandicap = 8;
+constexpr double kBoxMiddleHandicap = 6;  // so a thin member offers its corners only
+constexpr double kDetailHandicap = 12;
 constexpr double kEdgeHandicap = kSnapReach + kDetailHandicap;
 constexpr double kNearestHandicap = kEdgeHandicap + kSnapReach;
 constexpr double kFrontPreference = 1e-6;  // decides between points that cover each other
