@@ -35,6 +35,16 @@ bool ModuleDialog::ReadNumbers(std::initializer_list<std::pair<QLineEdit*, doubl
     return true;
 }
 
+bool ModuleDialog::ReadAmounts(std::initializer_list<std::pair<QLineEdit*, double&>> fields) {
+    if (!ReadNumbers(fields)) return false;
+    for (const auto& [edit, amount] : fields) {
+        if (amount >= 0) continue;
+        RefuseInput(edit, "Please enter a number that is not negative.");
+        return false;
+    }
+    return true;
+}
+
 std::optional<int> ModuleDialog::ReadInteger(QLineEdit* edit, int least, int most) {
     const auto number = support::ParseInt(edit->text());
     if (number && *number >= least && *number <= most) return number;

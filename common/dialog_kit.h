@@ -26,6 +26,8 @@ protected:
     std::optional<double> ReadNumber(QLineEdit* edit);
     // Each edit into its variable, until one is refused.
     bool ReadNumbers(std::initializer_list<std::pair<QLineEdit*, double&>> fields);
+    // The same for sizes, weights and costs, which cannot be negative.
+    bool ReadAmounts(std::initializer_list<std::pair<QLineEdit*, double&>> fields);
     std::optional<int> ReadInteger(QLineEdit* edit, int least, int most);
     void RefuseInput(QLineEdit* edit, const QString& text, const QString& caption = {});
 };

@@ -66,8 +66,12 @@ std::vector<ExtrusionRecord> CollectExtrusions(const AcDbObjectIdArray& ids) {
 }
 
 std::vector<PanelRecord> CollectModelPanels() {
+    return CollectPanelsFromIds(ModelSpaceIds());
+}
+
+std::vector<PanelRecord> CollectPanelsFromIds(const AcDbObjectIdArray& ids) {
     std::vector<PanelRecord> records;
-    for (const AcDbObjectId id : ModelSpaceIds()) {
+    for (const AcDbObjectId id : ids) {
         // Most entities are no panels, and this tells so without copying their xdata.
         if (!OpenForRead(id)->hasXData(key::kExtThickness.text)) continue;
         if (PanelRecord record(id); record.Valid) records.push_back(std::move(record));

@@ -19,8 +19,9 @@ using PanelGroups = std::map<int, std::vector<PanelRecord>>;
 std::vector<ExtrusionRecord> CollectModelExtrusions();
 std::vector<ExtrusionRecord> CollectExtrusions(const AcDbObjectIdArray& ids);
 
-// Panels, shelves and table tops, in the order of model space.
+// Panels, shelves and table tops, in the order of model space or of `ids`.
 std::vector<PanelRecord> CollectModelPanels();
+std::vector<PanelRecord> CollectPanelsFromIds(const AcDbObjectIdArray& ids);
 
 // Numbered from 1 in the order of ExtrusionGroupLess; ties stay in the order of their first
 // members.

@@ -18,6 +18,8 @@ inline constexpr short kXdDirection = 1013;  // turns and mirrors with its entit
 inline constexpr short kXdReal = 1040;
 inline constexpr short kXdInt16 = 1070;
 
+inline constexpr int kXdInt16Max = 32767;
+
 // Stands wherever a QString is wanted.
 struct XDataKey {
     QStringView text;
