@@ -91,6 +91,8 @@ TEST_F(CustomParts, ArePricedStoredAndListed) {
     EXPECT_NEAR(parts[1].listPrice, 2 + 28.88 / 45 + 0.75, 1e-9);
     EXPECT_NEAR(parts[1].totalPartWt, 1, 1e-9);
     EXPECT_EQ(LineOf("C-2").quantity, 4);
+    Play("KVRODGEN\n!click OK\n!click No");
+    EXPECT_EQ(GetTitleAttribute("CUSTOM", SheetSpace("CM1")), "C-2");
 
     const std::size_t listed = EntityIds(SheetSpace("BOM1")).size();
     Play("KVROCUST\n!select C-1\n!click Delete\n!click Done");
