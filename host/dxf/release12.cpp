@@ -39,12 +39,15 @@ void DivideDimension(DxfGroups& fields, std::int64_t flags) {
                                 "AcDbRadialDimension",       "AcDb3PointAngularDimension",
                                 "AcDbOrdinateDimension",     "AcDbAlignedDimension"};
     const std::size_t kind = flags & (kKinds.size() - 1);
-    const auto own = std::ranges::stable_partition(fields, [](const DxfGroup& group) {
+    const auto isOwn = [](const DxfGroup& group) {
         const int code = group.code;
-        return !(code < 40 && code > 10 && Within(code % 10, 3, 6)) && code != 40 && code != 50 &&
-               code != 52;
-    });
-    fields.insert(own.begin(), Marker(kKinds[kind]));
+        return (code < 40 && code > 10 && Within(code % 10, 3, 6)) || code == 40 || code == 50 ||
+               code == 52;
+    };
+    DxfGroups own{Marker(kKinds[kind])};
+    std::ranges::copy_if(fields, std::back_inserter(own), isOwn);
+    std::erase_if(fields, isOwn);
+    fields.insert(fields.end(), own.begin(), own.end());
     if (kind == 0) fields.push_back(Marker("AcDbRotatedDimension"));
 }
 
