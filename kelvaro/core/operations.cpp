@@ -12,10 +12,19 @@ namespace {
 // Beyond half the distance between two slots, so that no point of such a face is on neither.
 constexpr double kSlotOverlap = 0.1;
 
-std::optional<int> OperationAt(const EntityXData& xdata, const AcGePoint3d& point) {
+// A miter is recorded at a point of its short side, where a hole may go too, but at a slant.
+bool IsMiterCut(const EntityXData& xdata, int n, const AcGeVector3d& holeDirection) {
+    const auto direction = xdata.GetVector(key::kOppDir[n]);
+    return xdata.HasKey(key::kMiter1) && direction && !direction->isParallelTo(holeDirection);
+}
+
+std::optional<int> ReplacedOperation(const EntityXData& xdata,
+                                     const OperationPlacement& placement) {
     for (const int n : xdata.Indices(key::kOppPt)) {
         const auto stored = xdata.GetPoint(key::kOppPt[n]);
-        if (stored && stored->isEqualTo(point, ModuleTolerance)) return n;
+        if (stored && stored->isEqualTo(placement.Point, ModuleTolerance) &&
+            !IsMiterCut(xdata, n, placement.Direction))
+            return n;
     }
     return std::nullopt;
 }
@@ -67,7 +76,7 @@ void DescribeOperation(EntityXData& xdata, int n, const OperationPlacement& plac
 }  // namespace
 
 void WriteOperation(EntityXData& xdata, const OperationPlacement& placement) {
-    if (const auto existing = OperationAt(xdata, placement.Point))
+    if (const auto existing = ReplacedOperation(xdata, placement))
         DescribeOperation(xdata, *existing, placement);
     else
         AddOperation(xdata, placement);

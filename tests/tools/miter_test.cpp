@@ -104,6 +104,13 @@ TEST_F(Miters, AHoleAtTheShortPointStaysAndASecondMiterIsRefused) {
     EXPECT_THAT(Keys(bar, "MITER"), ElementsAre("MITER1", "MITER_KEEP_FACE"));
     EXPECT_THAT(Play("DOMITER\n" + Handent(bar)), Says("[Cannot Edit!]"));
     EXPECT_TRUE(Drawing().ucs().isEqualTo(ucs));
+
+    Play("UCS\nW");
+    const AcDbObjectId miteredFirst = Bar(10);
+    Miter(miteredFirst, 45, 0, "Bottom");
+    for (int twice = 0; twice < 2; ++twice) Drill({2, 10.75, 1.5}, 1.5);
+    EXPECT_EQ(LineOf("15RB2501").quantity, 2);
+    EXPECT_EQ(LineOf("15RB2211").quantity, 2);
 }
 
 TEST_F(Miters, EachEndIsCheckedAgainstItsOwnProductAndTheLength) {
