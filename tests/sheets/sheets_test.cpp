@@ -3,6 +3,7 @@
 #include "host/drawing/entities/dimension.h"
 #include "host/drawing/entities/mtext.h"
 #include "host/drawing/entities/viewport.h"
+#include "kelvaro/bom/sheets/sheet_ink.h"
 #include "kelvaro/bom/template_layouts.h"
 #include "kelvaro/core/entity_xdata.h"
 #include "kelvaro/core/panel_record.h"
@@ -31,6 +32,18 @@ protected:
             if (const auto note = OpenForRead<AcDbMText>(id)) texts << note->contents();
         }
         return texts;
+    }
+
+    // How many of the sheet's texts are overprinted, struck through or off the sheet.
+    static int SpoiltTexts(const QString& sheet) {
+        SheetInk ink;
+        int count = 0;
+        for (const AcDbObjectId id : EntityIds(SheetSpace(sheet))) {
+            if (!EntityXData(id).HasKey(key::kGenerated)) continue;
+            count += ink.Spoilt(SheetInk(*OpenForRead<AcDbEntity>(id)));
+            ink.Add(*OpenForRead<AcDbEntity>(id));
+        }
+        return count;
     }
 
     static void Set(AcDbObjectId id, const QString& key, double value) {
@@ -104,6 +117,23 @@ TEST_F(Sheets, AMiterGetsASheetUntilItIsGone) {
     Generate();
     EXPECT_TRUE(SheetSpace("S1").isNull() && SheetSpace("P7").isNull());
     EXPECT_FALSE(EntityXData(bar).HasKey(key::kSheet));
+}
+
+TEST_F(Sheets, CrowdedFiguresKeepClearOfEachOther) {
+    const Frame frame = PlaceFrame(kSquare, 20, 30);
+    const AcDbObjectId panel = PlacePanel(frame);
+    for (const auto& [x, y] : {std::pair{3, 2}, {3, 4}, {5, 2}, {18, 28}})
+        CutHole(frame, panel, x, y);
+    Miter(PlaceBar(kOblong, {0, 100, 0}, V::kXAxis, 24), 30, 15, "Top", "!click Parallel");
+    Miter(PlaceBar(kOblong, {0, 110, 0}, V::kXAxis, 7), 45, 45, "Top", "!click Perpendicular");
+    Miter(PlaceBar(kOblong, {0, 120, 0}, V::kXAxis, 4), 10);
+    Generate();
+    for (const char* sheet : {"P1", "S1", "S2", "S3"}) {
+        EXPECT_FALSE(Texts(sheet).isEmpty()) << sheet;
+        EXPECT_EQ(SpoiltTexts(sheet), 0) << sheet;
+    }
+    const SheetInk figure(*OpenForRead<AcDbDimension>(EntityIds(SheetSpace("S3")).back()));
+    EXPECT_GT(figure.Spoilt(figure), 0);
 }
 
 TEST_F(Sheets, TagsLastUntilTheirGroupsChange) {

@@ -16,6 +16,11 @@ namespace {
 constexpr AcGeVector3d kRight = AcGeVector3d::kXAxis;
 constexpr AcGeVector3d kUp = AcGeVector3d::kYAxis;
 
+// However tall the profile is drawn, its figures stay between the title block and the frame.
+constexpr double kLowestLine = 1.3;
+constexpr double kHighestLine = 7.55;
+constexpr double kLineSpacing = 0.3;
+
 // One end's cut, from its long point to its short one.
 struct Cut {
     AcGePoint3d tip;
@@ -29,13 +34,33 @@ Cut MakeCut(const AcGePoint3d& tip, const AcGeVector3d& inward, const AcGeVector
     return {tip, tip + (across + inward * std::tan(Radians(degrees))) * height, inward, across};
 }
 
+double SquareArcRadius(const Cut& cut, double height) {
+    const double limit = cut.across.y > 0 ? kHighestLine - kLineSpacing : kLowestLine;
+    return std::min(height + 1, std::abs(limit - cut.tip.y));
+}
+
+// The text stands on the arc, `towardsText` from the tip. It must meet neither the other end's
+// text nor the bar's edge.
+double SawArcRadius(const Cut& cut, double height, const AcGeVector3d& towardsText) {
+    constexpr double kLargest = 3.4;
+    constexpr double kClearance = 0.15;
+    constexpr double kRoomyHeight = 0.8;  // from which the text is better off inside the outline
+    const double radius = std::min(height + 1, kLargest);
+    const double descent = towardsText.dotProduct(cut.across);
+    if (std::abs(radius * descent - height) >= kClearance) return radius;
+    return (height + (height > kRoomyHeight ? -kClearance : kClearance)) / descent;
+}
+
 // The angle once from the square end, and once from the bar's length, as a saw's fence has it.
 void AnnotateCut(const Annotator& sheet, const Cut& cut, double height) {
     constexpr double kStub = 0.01;
     const AcGeVector3d slope = (cut.heel - cut.tip).normal();
-    for (const auto& [from, suffix] : {std::pair{cut.across, ""}, {cut.inward, " - For Saw"}})
-        sheet.AddAngularDimension(cut.tip, cut.tip + from * kStub, cut.heel,
-                                  cut.tip + (from + slope).normal() * (height + 1), suffix);
+    const AcGeVector3d square = (cut.across + slope).normal();
+    const AcGeVector3d saw = (cut.inward + slope).normal();
+    sheet.AddAngularDimension(cut.tip, cut.tip + cut.across * kStub, cut.heel,
+                              cut.tip + square * SquareArcRadius(cut, height), {});
+    sheet.AddAngularDimension(cut.tip, cut.tip + cut.inward * kStub, cut.heel,
+                              cut.tip + saw * SawArcRadius(cut, height, saw), " - For Saw");
 }
 
 void NoteCounterbore(const Annotator& sheet, const Cut& cut) {
@@ -66,7 +91,10 @@ void MiterSheet(const QString& sheet, const std::vector<ExtrusionRecord>& group)
                  std::make_unique<AcDbPolyline>(AsLoop(outline), true));
 
     const Annotator annotator(SheetSpace(sheet), scale);
-    annotator.AddRotatedDimension(near.tip, far.tip, {Area::kCentre.x, topLeft.y + 1, 0}, 0);
+    const bool anglesAbove = parallel && bar.Miter2 > 0;
+    const double lengthLine =
+        std::min(topLeft.y + 1 + (anglesAbove ? kLineSpacing : 0), kHighestLine);
+    annotator.AddRotatedDimension(near.tip, far.tip, {Area::kCentre.x, lengthLine, 0}, 0);
     annotator.AddRotatedDimension(outline[1], outline[2], topRight + kRight * 0.5, kPi / 2);
     AnnotateCut(annotator, near, height);
     if (bar.Miter2 > 0) AnnotateCut(annotator, far, height);
@@ -76,11 +104,15 @@ void MiterSheet(const QString& sheet, const std::vector<ExtrusionRecord>& group)
     if (xdata.HasKey(key::kCb2Link)) NoteCounterbore(annotator, far);
 }
 
-void ClaimSheet(const QString& sheet, AcDbObjectId part, const QString& product,
-                std::size_t count) {
-    EntityXData xdata(part);
+void MarkWithSheet(AcDbObjectId entity, const QString& sheet) {
+    EntityXData xdata(entity);
     xdata.SetString(key::kSheet, kXdText, sheet);
     xdata.Save();
+}
+
+void ClaimSheet(const QString& sheet, AcDbObjectId part, const QString& product,
+                std::size_t count) {
+    MarkWithSheet(part, sheet);
     SetTitleAttribute(GetProductDescription(product), "MATERIAL", SheetSpace(sheet));
     SetTitleAttribute(QString::number(count), "QTY", SheetSpace(sheet));
     SetLayoutTag("??", sheet);  // until the next BOM gives the item number

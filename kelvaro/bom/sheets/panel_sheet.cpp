@@ -27,12 +27,27 @@ AcGeMatrix3d PlacementOnSheet(const AcDbExtents& extents) {
            AcGeMatrix3d::translation(Area::kCentre - extents.centre());
 }
 
-// A figure that would lie across the part's edge goes outside it.
-AcGePoint3d LeaderEnd(const AcGePoint3d& point, const AcGeVector3d& way, const AcDbExtents& part) {
-    constexpr double kFigureLength = 0.5;
-    const double toEdge = std::max((part.minPoint() - point).dotProduct(way),
-                                   (part.maxPoint() - point).dotProduct(way));
-    return point + way * (kLeaderLength + (toEdge < kLeaderLength + kFigureLength ? toEdge : 0));
+void DrawPattern(const QString& sheet, Annotator& annotator, const FlatPattern& pattern) {
+    const AcDbObjectId layer = CreateProgramLayers().panels;
+    auto entities = pattern.Entities();
+    const std::size_t firstHole =
+        entities.size() - pattern.roundHoles.size() - pattern.cutouts.size();
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        annotator.KeepClearOf(*entities[i]);
+        const AcDbObjectId drawn = AddGenerated(SheetSpace(sheet), layer, std::move(entities[i]));
+        if (i >= firstHole) MarkWithSheet(drawn, sheet);
+    }
+}
+
+// The shortest first, for each of the ways in turn.
+AcGePoint3dArray LeaderEnds(const AcGePoint3d& point, const std::vector<AcGeVector3d>& ways) {
+    constexpr int kLengths = 12;
+    constexpr double kStep = 0.125;
+    AcGePoint3dArray ends;
+    for (int i = 0; i < kLengths; ++i)
+        for (const AcGeVector3d& way : ways)
+            ends.push_back(point + way * (kLeaderLength + i * kStep));
+    return ends;
 }
 
 // Each leader carries on an edge. A slanted edge gets none.
@@ -43,7 +58,7 @@ void MeasureCorners(const auto& measure, const AcGePoint3dArray& contour) {
             const AcGeVector3d edge = (contour[neighbour % count] - contour[k]).normal();
             if (edge.isParallelTo(AcGeVector3d::kXAxis, ModuleTolerance) ||
                 edge.isParallelTo(AcGeVector3d::kYAxis, ModuleTolerance))
-                measure(contour[k], -edge);
+                measure(contour[k], {-edge});
         }
     }
 }
@@ -51,24 +66,22 @@ void MeasureCorners(const auto& measure, const AcGePoint3dArray& contour) {
 void Measure(Annotator& annotator, const FlatPattern& pattern) {
     const AcDbExtents extents(pattern.outline);
     const AcGePoint3d origin(extents.minPoint().x, extents.maxPoint().y, 0);
-    const auto measure = [&](const AcGePoint3d& point, const AcGeVector3d& way) {
-        annotator.AddOrdinateDimension(origin, point, LeaderEnd(point, way, extents));
+    const auto measure = [&](const AcGePoint3d& point, const std::vector<AcGeVector3d>& ways) {
+        annotator.AddOrdinateDimension(origin, point, LeaderEnds(point, ways));
     };
     MeasureCorners(measure, pattern.outline);
     for (const AcGePoint3dArray& cutout : pattern.cutouts) MeasureCorners(measure, cutout);
 
     AcGePoint3dArray centres = pattern.operationPoints;
-    for (const auto& [centre, radius] : pattern.roundHoles) {
-        annotator.AddDiametricDimension(centre, radius);
-        centres.push_back(centre);
-    }
+    for (const auto& hole : pattern.roundHoles) centres.push_back(hole.centre);
     for (const AcGePoint3d& centre : centres)
         for (const AcGeVector3d& way : {AcGeVector3d::kYAxis, AcGeVector3d::kXAxis})
-            measure(centre, way);
+            measure(centre, {way, -way});
+    for (const auto& [centre, radius] : pattern.roundHoles)
+        annotator.AddDiametricDimension(centre, radius);
 }
 
-void NoteOperations(const Annotator& annotator, const PanelRecord& panel,
-                    const FlatPattern& pattern) {
+void NoteOperations(Annotator& annotator, const PanelRecord& panel, const FlatPattern& pattern) {
     for (const auto& [part, count] : panel.OperationPartCounts) {
         const auto first = std::ranges::find(panel.OperationParts, part.toUpper(),
                                              [](const QString& it) { return it.toUpper(); });
@@ -77,13 +90,9 @@ void NoteOperations(const Annotator& annotator, const PanelRecord& panel,
         // Towards the middle, where it neither leaves the sheet nor meets the figures at the edge.
         const AcGeVector3d offset(point.x > Area::kCentre.x ? -0.5 : 0.5,
                                   point.y > Area::kCentre.y ? -0.5 : 0.5, 0);
-        annotator.AddLeaderNote(
-            QString("%1 (%2) Places").arg(GetProductDescription(part)).arg(count), point,
-            point + offset);
+        annotator.AddLeaderNoteTowards(
+            QString("%1 (%2) Places").arg(GetProductDescription(part)).arg(count), point, offset);
     }
-    if (!panel.Eopp.isEmpty())
-        annotator.AddNote("Note: Apply " + panel.Eopp + " to All Sides", Area::kCentre,
-                          AcDbMText::kMiddleCenter);
 }
 
 }  // namespace
@@ -96,9 +105,10 @@ void PanelSheet(const QString& sheet, const std::vector<PanelRecord>& group) {
 
     const AcGeMatrix3d placement = PlacementOnSheet(AcDbExtents(pattern.outline));
     pattern.TransformBy(placement);
-    for (auto& entity : pattern.Entities())
-        AddGenerated(SheetSpace(sheet), CreateProgramLayers().panels, std::move(entity));
     Annotator annotator(SheetSpace(sheet), placement.scale());
+    DrawPattern(sheet, annotator, pattern);
+    if (!panel.Eopp.isEmpty())
+        annotator.AddCentredNote("Note: Apply " + panel.Eopp + " to All Sides", Area::kCentre);
     Measure(annotator, pattern);
     NoteOperations(annotator, panel, pattern);
 }

@@ -16,6 +16,8 @@ struct SheetDrawingArea {
 void MiterSheet(const QString& sheet, const std::vector<ExtrusionRecord>& group);
 void PanelSheet(const QString& sheet, const std::vector<PanelRecord>& group);
 
+void MarkWithSheet(AcDbObjectId entity, const QString& sheet);
+
 // Fills in the title block, and tells the part which sheet is its own.
 void ClaimSheet(const QString& sheet, AcDbObjectId part, const QString& product, std::size_t count);
 
