@@ -1,10 +1,6 @@
 // The interference check on a lattice of butted extrusions, run as the user runs it.
 
-#include <stdexcept>
-
-#include "bench/bench.h"
-#include "host/app/script/script_player.h"
-#include "host/app/start_up.h"
+#include "bench/scripted_host.h"
 #include "support/paths.h"
 
 namespace {
@@ -16,14 +12,12 @@ class Lattice {
 public:
     // Each cell is a post with two rails that butt against it and against the next cells' posts.
     Lattice(int storeys, double railLength) {
-        std::ignore = host::LoadProduct(m_host);
-        m_host.NewDrawing();
         const QString profile = support::ProductFolder() + "Library/Profiles15/15LT1515.dxf";
-        Play("(setq stowbay_filename \"" + profile + "\" stowbay_repeat nil)");
+        m_host.Play("(setq stowbay_filename \"" + profile + "\" stowbay_repeat nil)");
         const QString place = "VLENPLACER\n%1\n0\n%2\nUCS\nW";
-        Play(place.arg("0,0,0").arg(kPitch));
-        Play("UCS\nY\n90\n" + place.arg("-1.5,0,1.5").arg(railLength));
-        Play("UCS\nX\n-90\n" + place.arg("0,-1.5,1.5").arg(railLength));
+        m_host.Play(place.arg("0,0,0").arg(kPitch));
+        m_host.Play("UCS\nY\n90\n" + place.arg("-1.5,0,1.5").arg(railLength));
+        m_host.Play("UCS\nX\n-90\n" + place.arg("0,-1.5,1.5").arg(railLength));
 
         QString copy = "COPY\nALL\n\n0,0,0\n";
         for (int i = 1; i < storeys * kSide * kSide; ++i) {
@@ -32,25 +26,15 @@ public:
                         .arg(i / kSide % kSide * kPitch)
                         .arg(i / kSide / kSide * kPitch);
         }
-        Play(copy + '\n');
+        m_host.Play(copy + '\n');
     }
 
     double SecondsToFind(int conflicts) {
-        const double seconds = bench::Seconds([&] { Play("KVROEID\nALL\n\n"); });
-        if (!m_output.contains(QString("Found %1 conflict(s).").arg(conflicts)))
-            throw std::runtime_error(m_output.right(100).toStdString());
-        return seconds;
+        return m_host.Play("KVROEID\nALL\n\n", QString("Found %1 conflict(s).").arg(conflicts));
     }
 
 private:
-    void Play(const QString& script) {
-        const auto played = m_player.Play(m_host, host::Script("bench", script));
-        if (!played) throw std::runtime_error(played.error.toStdString());
-    }
-
-    QString m_output;
-    host::ScriptPlayer m_player{[this](const QString& text) { m_output += text; }};
-    host::Host m_host{m_player};
+    bench::ScriptedHost m_host;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "bench/bench.h"
+#include "bench/t_slot_outline.h"
 #include "host/drawing/drawing.h"
 #include "host/drawing/entities/polyline.h"
 #include "host/solids/solid.h"
@@ -18,20 +19,9 @@ constexpr QSize kViewSize{1360, 640};
 constexpr int kRepeats = 5;
 constexpr double kMemberLength = 24;
 
-// A square of 1.5 with a T-slot in each side: 64 edges.
 std::unique_ptr<AcDbRegion> Profile() {
-    const AcGePoint2d side[] = {{-0.7, -0.75}, {-0.2, -0.75}, {-0.16, -0.7}, {-0.16, -0.62},
-                                {-0.4, -0.62}, {-0.4, -0.5},  {-0.2, -0.3},  {0, -0.28},
-                                {0.2, -0.3},   {0.4, -0.5},   {0.4, -0.62},  {0.16, -0.62},
-                                {0.16, -0.7},  {0.2, -0.75},  {0.7, -0.75},  {0.735, -0.735}};
     BulgeLoop loop;
-    for (int turn = 0; turn < 4; ++turn) {
-        for (const auto& [x, y] : side) {
-            const auto point =
-                AcGeMatrix3d::rotation(turn * kPi / 2, AcGeVector3d::kZAxis) * AcGePoint3d(x, y, 0);
-            loop.push_back({{point.x, point.y}});
-        }
-    }
+    for (const auto& [x, y] : bench::TSlotOutline()) loop.push_back({{x, y}});
     return AcDbRegion::createFromCurves(AcDbPolyline(loop, true));
 }
 

@@ -1,0 +1,139 @@
+// The whole program on a large frame, from placing it to its drawings, through the real commands.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sys/resource.h>
+
+#include "bench/scripted_host.h"
+#include "bench/system/frame_scripts.h"
+#include "bench/system/kernel_unit.h"
+#include "host/drawing/drawing.h"
+#include "support/number_text.h"
+#include "support/paths.h"
+
+namespace bench {
+namespace {
+
+constexpr int kExtrusions = 2000;
+constexpr int kGrowth = 10;
+constexpr double kGrowthLimit = 15;
+constexpr double kMemoryLimit = 150;  // megabytes
+constexpr int kRepeats = 3;
+
+struct Step {
+    QString work;  // empty for one that only prepares the next
+    double limit;  // in F
+    QString script;
+    int entities;      // in model space afterwards
+    QString expected;  // in what it prints
+};
+using Steps = std::vector<Step>;
+
+const QString kGenerateBom = "KVROBOM\n!click OK\n";
+const QString kShowModel = "LAYOUT\nModel\n";
+
+Steps WholeJob(int bars) {
+    const int parts = 2 * bars;
+    return {
+        {"place them all", 0.3, PlacingScript(bars), bars},
+        {"save", 0.1, "SAVEAS\nframe.dxf\n", bars},
+        {{}, 0, "CLOSE\n", 0},
+        {"open", 0.1, "OPEN\nframe.dxf\n", bars},
+        {"add as many fasteners, by typed picks", 1, FasteningScript(bars), parts},
+        {"generate the BOM", 0.2, kGenerateBom, parts},
+        {{}, 0, kShowModel, parts},
+        {"copy everything", 0.2, "COPY\nALL\n\n0,0,0\n1000,0,0\n\n", 2 * parts},
+        {"undo that", 0.2, "U\n", parts},
+        {"interference check", 0.3, "KVROEID\nALL\n\n", parts, "Found 0 conflict(s)."},
+        {"drawing generator", 0.3, "KVRODGEN\n!click OK\n!click No\n", parts},
+    };
+}
+
+Steps LateAddition(int parts) {
+    return {
+        {{}, 0, PlacingScript(parts) + kGenerateBom + kShowModel, parts},
+        {"one more part in a tenth of the frame, with a BOM", 0.02, OneMorePartScript(), parts + 1},
+    };
+}
+
+// For each step the least of several runs.
+std::vector<double> SecondsOf(const Steps& steps) {
+    std::vector least(steps.size(), std::numeric_limits<double>::max());
+    for (int run = 0; run < kRepeats; ++run) {
+        QFile::remove("frame.dxf");
+        ScriptedHost host;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            least[i] = std::min(least[i], host.Play(steps[i].script, steps[i].expected));
+            if (std::ssize(EntityIds(WorkingDatabase().modelSpaceId())) != steps[i].entities)
+                throw std::runtime_error("Wrong count after: " + steps[i].work.toStdString());
+        }
+    }
+    return least;
+}
+
+struct Timing {
+    QString work;
+    double limit, small, large;
+};
+
+std::vector<Timing> TimeBothSizes() {
+    std::vector<Timing> timings;
+    for (const auto& [stepsFor, size] :
+         {std::pair(&WholeJob, kExtrusions), std::pair(&LateAddition, kExtrusions / kGrowth)}) {
+        const Steps steps = stepsFor(size);
+        const auto small = SecondsOf(steps), large = SecondsOf(stepsFor(size * kGrowth));
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (!steps[i].work.isEmpty())
+                timings.push_back({steps[i].work, steps[i].limit, small[i], large[i]});
+        }
+    }
+    return timings;
+}
+
+void RunProgram(const Steps& steps) {
+    QFile::remove("frame.dxf");
+    QFile script("job.scr");
+    script.open(QIODevice::WriteOnly);
+    for (const Step& step : steps) script.write(step.script.toUtf8());
+    script.close();
+
+    QProcess program;
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.start(support::ProductFolder() + "kelvaro", {"--script", script.fileName()});
+    if (!program.waitForFinished(-1) || program.exitStatus() != QProcess::NormalExit ||
+        program.exitCode() != 0)
+        throw std::runtime_error("kelvaro failed: " + program.readAllStandardError().toStdString());
+}
+
+// The system keeps one peak for all children, and a child starts with its parent's. So this must be
+// called while the benchmark is still small, and for the smaller job first.
+double PeakMegabytes(const Steps& steps) {
+    RunProgram(steps);
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    return static_cast<double>(children.ru_maxrss) / 1024;
+}
+
+}  // namespace
+
+void Measure() {
+    const QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    const double memory = PeakMegabytes(WholeJob(kExtrusions));
+    const double largeMemory = PeakMegabytes(WholeJob(kExtrusions * kGrowth));
+    const double start = Seconds([] { RunProgram({}); }, kRepeats);
+    const double unit = KernelUnitSeconds();
+    const std::vector<Timing> timings = TimeBothSizes();
+
+    Heading("2,000 extrusions in 200 lengths; F = " + support::FixedText(unit, 2) + " s");
+    RatioRow("start, play an empty script, exit", start, unit, 0.1, "F");
+    for (const Timing& it : timings) RatioRow(it.work, it.small, unit, it.limit, "F");
+    Row("peak memory of the whole job, without the window", memory, kMemoryLimit, "MB");
+
+    Heading("20,000 extrusions against 2,000");
+    for (const Timing& it : timings) RatioRow(it.work, it.large, it.small, kGrowthLimit);
+    Row("peak memory", largeMemory / memory, kGrowthLimit, "x",
+        support::FixedText(largeMemory, 0) + " MB");
+}
+
+}  // namespace bench
