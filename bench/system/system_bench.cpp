@@ -1,8 +1,9 @@
 // The whole program on a large frame, from placing it to its drawings, through the real commands.
 
+#include <sys/resource.h>
+
 #include <QProcess>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 
 #include "bench/scripted_host.h"
 #include "bench/system/frame_scripts.h"

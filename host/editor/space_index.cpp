@@ -1,31 +1,70 @@
 #include "host/editor/space_index.h"
 
+#include <algorithm>
+
 #include "host/drawing/block.h"
 #include "host/drawing/database.h"
 #include "host/drawing/entities/block_reference.h"
+#include "host/drawing/recent_changes.h"
 
 namespace host {
+namespace {
+
+constexpr std::size_t kRunLength = 64;
+
+}  // namespace
 
 AcDbObjectIdArray SpaceIndex::EntitiesAround(AcDbObjectId space, const AcGePoint3d& point,
                                              double reach) {
     Refresh(space);
     const AcDbExtents spot(point, point);
     AcDbObjectIdArray ids;
-    for (const Entry& entry : m_entries) {
-        if (entry.box.overlaps(spot, reach)) ids.push_back(entry.id);
+    for (std::size_t run = 0; run < m_runBoxes.size(); ++run) {
+        if (!m_runBoxes[run].overlaps(spot, reach)) continue;
+        const std::size_t end = std::min((run + 1) * kRunLength, m_entries.size());
+        for (std::size_t i = run * kRunLength; i < end; ++i) {
+            if (m_entries[i].box.overlaps(spot, reach)) ids.push_back(m_entries[i].id);
+        }
     }
     return ids;
 }
 
 void SpaceIndex::Refresh(AcDbObjectId space) {
     const AcDbDatabase& database = *space.database();
-    if (space == m_space && database.revision() == m_revision) return;
     const bool blocksChanged = database.definitionsRevision() != m_definitionsRevision;
+    if (space != m_space || blocksChanged || !FollowChanges()) Walk(space, blocksChanged);
+    m_space = space;
+    m_revision = database.revision();
+    m_definitionsRevision = database.definitionsRevision();
+    m_handseed = database.handseed();
+}
 
+bool SpaceIndex::FollowChanges() {
+    const auto changed = EntitiesChangedSince(m_space, m_revision);
+    if (!changed) return false;
+    for (const AcDbObjectId id : *changed) {
+        const auto known = m_positions.find(id);
+        const auto entity = OpenForRead<AcDbEntity>(id);
+        const Entry entry =
+            entity ? Entry{id, entity->revision(), entity->getGeomExtents()} : Entry{id};
+        if (known != m_positions.end()) {
+            Put(known->second, entry);
+        } else if (entity) {
+            // One that undo has brought back belongs somewhere in the middle.
+            if (id.handle() < m_handseed) return false;
+            Put(m_entries.size(), entry);
+        }
+    }
+    return true;
+}
+
+void SpaceIndex::Walk(AcDbObjectId space, bool blocksChanged) {
     // Both lists are in the order of their handles, but for files of other programs. There the
     // walk merely finds fewer boxes to keep.
     const std::vector<Entry> old = std::exchange(m_entries, {});
     m_entries.reserve(old.size() + 1);
+    m_runBoxes.clear();
+    m_positions.clear();
     auto known = old.begin();
     for (const AcDbObjectId id : EntityIds(space)) {
         while (known != old.end() && known->id != id && known->id < id) ++known;
@@ -33,12 +72,19 @@ void SpaceIndex::Refresh(AcDbObjectId space) {
         const auto entity = OpenForRead<AcDbEntity>(id);
         const bool unchanged = before && before->revision == entity->revision() &&
                                !(blocksChanged && dynamic_cast<AcDbBlockReference*>(entity.get()));
-        m_entries.push_back(unchanged ? *before
-                                      : Entry{id, entity->revision(), entity->getGeomExtents()});
+        Put(m_entries.size(),
+            unchanged ? *before : Entry{id, entity->revision(), entity->getGeomExtents()});
     }
-    m_space = space;
-    m_revision = database.revision();
-    m_definitionsRevision = database.definitionsRevision();
+}
+
+void SpaceIndex::Put(std::size_t position, const Entry& entry) {
+    if (position == m_entries.size()) {
+        m_entries.emplace_back();
+        m_positions.emplace(entry.id, position);
+        m_runBoxes.resize(position / kRunLength + 1);
+    }
+    m_entries[position] = entry;
+    m_runBoxes[position / kRunLength].addExt(entry.box);
 }
 
 }  // namespace host

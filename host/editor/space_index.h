@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 
 #include "host/drawing/object_id.h"
 #include "host/geometry/extents.h"
@@ -23,9 +24,19 @@ private:
     };
 
     void Refresh(AcDbObjectId space);
+    bool FollowChanges();  // false when only a walk through the space can tell
+    void Walk(AcDbObjectId space, bool blocksChanged);
+    void Put(std::size_t position, const Entry& entry);
 
-    std::vector<Entry> m_entries;
+    std::vector<Entry> m_entries;  // in drawing order; an erased entity's box is empty
+    // Around each run of entries. What was drawn in a row mostly lies together, so that a pick can
+    // pass over most runs.
+    std::vector<AcDbExtents> m_runBoxes;
+    std::unordered_map<AcDbObjectId, std::size_t> m_positions;  // in m_entries
+
+    // As of the last refresh.
     AcDbObjectId m_space;
+    AcDbHandle m_handseed;
     std::uint64_t m_revision = 0;
     std::uint64_t m_definitionsRevision = 0;
 };

@@ -60,6 +60,31 @@ TEST_F(Input, PicksTheNearestEntityAndTellsAMissFromEnter) {
     EXPECT_EQ(acedEntSel("Pick: ")->id, high);
 }
 
+TEST_F(Input, PicksFollowSmallAndLargeChangesInAFullDrawing) {
+    const auto pick = [&](const QString& point) {
+        user.Type({point});
+        const auto picked = acedEntSel("Pick: ");
+        return picked ? picked->id : AcDbObjectId();
+    };
+    AcDbObjectIdArray lines;
+    for (double y = 0; y < 5000; ++y) lines.push_back(AddLine({0, y, 0}, {10, y, 0}));
+    Play({"ERASE", "5,70", ""});
+    EXPECT_EQ(pick("5,70"), AcDbObjectId());
+    Play({"MOVE", "ALL", "", "0,0", "100,0"});  // more than the database remembers
+    EXPECT_EQ(pick("105,0"), lines[0]);
+    Play({"U"});
+    EXPECT_EQ(pick("5,0"), lines[0]);
+
+    // A tie goes to the newer one, also when the older has come back since.
+    Play({"U"});
+    const AcDbObjectId twin = AddLine({0, 70, 0}, {5, 70, 0});
+    EXPECT_EQ(pick("2,70"), twin);
+    EXPECT_EQ(pick("9,70"), lines[70]);
+    Play({"MOVE", "5,3", "", "0,0", "-50,0"});
+    EXPECT_EQ(pick("-45,3"), lines[3]);
+    EXPECT_EQ(pick("5,3"), AcDbObjectId());
+}
+
 TEST_F(Input, SelectsInPickOrderThroughAFilter) {
     const auto addBox = [](double x) {
         auto box = std::make_unique<AcDb3dSolid>();

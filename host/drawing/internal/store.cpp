@@ -10,6 +10,8 @@ namespace {
 // Leaves room to count on from any handle that a file brings.
 constexpr std::uint64_t kHandleLimit = std::uint64_t{1} << 63;
 
+constexpr std::size_t kTouchesRemembered = 4096;
+
 // Lets the journal treat the settings as it treats any object.
 class HeaderObject : public AcDbClass<HeaderObject, AcDbObject> {
 public:
@@ -54,6 +56,7 @@ void Store::clear() {
     thumbnail.clear();
     m_applications.clear();
     m_byHandle.clear();
+    m_lastTouched.clear();
     m_stubs.clear();
     m_nextHandle = 1;
     m_loading = false;
@@ -120,6 +123,8 @@ bool Store::isDefinition(const AcDbStub& record) const {
 
 void Store::touch(AcDbStub& stub) {
     ++m_revision;
+    m_lastTouched.push_back(&stub);
+    if (m_lastTouched.size() > kTouchesRemembered) m_lastTouched.pop_front();
     for (AcDbStub* changed = &stub; changed; changed = changed->owner) {
         changed->revision = m_revision;
         if (isDefinition(*changed)) m_definitionsRevision = m_revision;

@@ -92,6 +92,8 @@ public:
 
     std::uint64_t revision() const { return m_revision; }
     std::uint64_t definitionsRevision() const { return m_definitionsRevision; }
+    // One for each of the latest revisions, the newest last.
+    const std::deque<AcDbStub*>& lastTouched() const { return m_lastTouched; }
 
     AcDbDatabase& database;
     Roots roots;
@@ -114,6 +116,7 @@ private:
     std::deque<AcDbStub> m_stubs;  // the header's is the first
     std::unordered_map<std::uint64_t, AcDbStub*> m_byHandle;
     AcDbObjectIdArray m_applications;  // by XDataApplication::key
+    std::deque<AcDbStub*> m_lastTouched;
     std::uint64_t m_nextHandle = 1;
     std::uint64_t m_revision = 0;
     std::uint64_t m_definitionsRevision = 0;
