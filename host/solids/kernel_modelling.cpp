@@ -22,6 +22,7 @@
 #include "host/solids/kernel.h"
 #include "host/solids/kernel_support.h"
 #include "host/solids/oriented_box.h"
+#include "host/solids/trial_run.h"
 
 namespace host::kernel {
 namespace {
@@ -32,6 +33,15 @@ Solid Kept(const TopoDS_Shape& shape) {
 
 bool HasSolid(const TopoDS_Shape& shape) {
     return !shape.IsNull() && TopExp_Explorer(shape, TopAbs_SOLID).More();
+}
+
+Solid Parse(const QByteArray& text) {
+    std::istringstream in(text.toStdString());
+    in.exceptions(std::ios::failbit);  // the kernel would read on past the end
+    TopoDS_Shape shape;
+    BRepTools::Read(shape, in, BRep_Builder());
+    Require(HasSolid(shape) && BRepCheck_Analyzer(shape, /*GeomControls=*/false).IsValid());
+    return Kept(shape);
 }
 
 TopoDS_Edge MakeEdge(const ProfileEdge& edge, const TopoDS_Vertex& start,
@@ -136,13 +146,9 @@ QByteArray Write(const Solid& solid) {
 }
 
 Solid Read(const QByteArray& text) {
-    return Guarded([&] {
-        std::istringstream in(text.toStdString());
-        TopoDS_Shape shape;
-        BRepTools::Read(shape, in, BRep_Builder());
-        Require(HasSolid(shape) && BRepCheck_Analyzer(shape, /*GeomControls=*/false).IsValid());
-        return Kept(shape);
-    });
+    // The kernel trusts the text: a forged one makes it crash or read for ever.
+    Require(SucceedsInTrialRun([&] { Parse(text); }));
+    return Guarded([&] { return Parse(text); });
 }
 
 }  // namespace host::kernel

@@ -1,6 +1,7 @@
 #include "host/solids/stored_form.h"
 
 #include "bars.h"
+#include "host/solids/kernel.h"
 
 namespace {
 
@@ -74,6 +75,20 @@ TEST(StoredForm, DamageIsRefusedOrHarmless) {
         for (const auto& triangle : mesh->triangles)
             ASSERT_LT(std::ranges::max(triangle), mesh->vertices.size());
     }
+}
+
+TEST(StoredForm, AForgedBoundaryNeitherCrashesNorHangsTheKernel) {
+    namespace kernel = host::kernel;
+    const kernel::Solid ball = kernel::UnitSphere();
+    const auto rod = host::Profile::FromLoops({{{{0.2, 0.1}, 1}, {{0.8, 0.1}, 1}}});
+    const QByteArray sound = kernel::Write(  // its edges are splines
+        kernel::Combine(AcDb::kBoolSubtract, ball, kernel::Sweep(rod.value(), {0, 0, 2})));
+    EXPECT_TRUE(kernel::Read(sound));
+    EXPECT_THROW(kernel::Read(sound.left(sound.lastIndexOf(" *"))), AcadError);
+
+    const QByteArray faceWithoutSurface =
+        kernel::Write(ball).replace("Fa\n0  1e-07 1", "Fa\n0  1e-07 0");
+    EXPECT_THROW(kernel::Read(faceWithoutSurface), AcadError);
 }
 
 }  // namespace
