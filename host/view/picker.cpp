@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/view/projected_piece.h"
+#include "host/view/projection.h"
 #include "host/view/screen_box.h"
 
 namespace host {

@@ -6,7 +6,7 @@
 
 #include "host/view/guides.h"
 #include "host/view/picker.h"
-#include "host/view/projected_piece.h"
+#include "host/view/projection.h"
 
 namespace host {
 

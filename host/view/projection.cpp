@@ -1,4 +1,4 @@
-#include "host/view/projected_piece.h"
+#include "host/view/projection.h"
 
 #include <algorithm>
 
