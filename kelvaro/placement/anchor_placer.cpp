@@ -37,9 +37,7 @@ void SetAnchor(const AnchorSite& site, const ExtrusionRecord& extrusion, const L
     const AnchorSeat& first = site.front();
     const AcDbObjectId anchor =
         InsertPartBlock(part.drawing, first.point, first.inward, first.outward);
-    EntityXData links(anchor);
-    links.SetLink(key::kCbLink, extrusion.Id);
-    links.Save();
+    LinkPart(anchor, key::kCbLink, extrusion.Id);
 
     EntityXData operations(extrusion.Id);
     std::vector<NotchingFastener> notching;

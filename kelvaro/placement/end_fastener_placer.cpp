@@ -64,10 +64,8 @@ void Join(AcDbObjectId tapExtrusion, AcDbObjectId accessExtrusion, const Library
     for (const Seat& seat : FreeSeats(tap, LoadExtrusionRecord(accessData))) {
         const AcDbObjectId fastener = InsertPartBlock(part.drawing, {seat.point, 0, seat.outward});
         if (fastener.isNull()) return;
-        EntityXData links(fastener);
-        links.SetLink(key::kThruLink, accessExtrusion);
-        links.SetLink(key::kTapLink, tapExtrusion);
-        links.Save();
+        LinkPart(fastener, key::kThruLink, accessExtrusion);
+        LinkPart(fastener, key::kTapLink, tapExtrusion);
 
         if (!tapPart.isEmpty()) RecordTappedFastener(tapData, *seat.end, tapPart, fastener);
         WriteOperation(accessData, {AssociatedOperation(part.number), seat.point, seat.outward,

@@ -8,7 +8,10 @@
 namespace kelvaro {
 
 void WriteNotchRecord(AcDbObjectId fastener, const NotchRecord& record) {
-    EntityXData xdata(fastener);
+    // The panel is notched whether or not the fastener's layer is locked.
+    const auto reference = ForceOpenForWrite<AcDbBlockReference>(fastener);
+    if (!reference) return;
+    EntityXData xdata(*reference);
     xdata.SetLink(key::kNotchLinkPl, record.outline);
     for (int i = 0; i < 3; ++i) xdata.SetLink(key::kNotchLink[i + 1], record.vertices[i]);
     xdata.SetPoint(key::kNotchCrPt, kXdPoint, record.corner);

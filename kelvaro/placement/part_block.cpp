@@ -31,4 +31,12 @@ AcDbObjectId InsertPartBlock(const QString& drawing, const AcGePoint3d& position
     return InsertPartBlock(drawing, {position, rotation, zAxis});
 }
 
+void LinkPart(AcDbObjectId part, const QString& key, AcDbObjectId target) {
+    const auto reference = ForceOpenForWrite<AcDbBlockReference>(part);
+    if (!reference) return;
+    EntityXData xdata(*reference);
+    xdata.SetLink(key, target);
+    xdata.Save();
+}
+
 }  // namespace kelvaro

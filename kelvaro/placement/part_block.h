@@ -15,4 +15,8 @@ AcDbObjectId InsertPartBlock(const QString& drawing, const BlockPlacement& place
 AcDbObjectId InsertPartBlock(const QString& drawing, const AcGePoint3d& position,
                              const AcGeVector3d& xAxis, const AcGeVector3d& zAxis);
 
+// Links a part that was just placed, even where its layer is locked: without the link its machining
+// would outlive it.
+void LinkPart(AcDbObjectId part, const QString& key, AcDbObjectId target);
+
 }  // namespace kelvaro

@@ -33,7 +33,8 @@ bool DefineBlock(const LibraryPart& part) {
 // Null when the user cancels.
 AcDbObjectId InsertPart(const QString& number) {
     if (acedCommand("._insert", number, PAUSE, 1.0, 1.0, PAUSE) != RTNORM) return {};
-    const auto reference = OpenForWrite<AcDbBlockReference>(acdbEntLast());
+    // It went on the current layer, which may be locked.
+    const auto reference = ForceOpenForWrite<AcDbBlockReference>(acdbEntLast());
     if (!reference) return {};
     reference->setLayer(CreateProgramLayers().hardware);
     return reference->objectId();
@@ -46,7 +47,8 @@ bool NeedsMachining(const QString& number) {
 }
 
 void RecordMachining(const QString& number, AcDbObjectId part, const Pick& pick) {
-    EntityXData partData(part);
+    const auto reference = ForceOpenForWrite<AcDbBlockReference>(part);
+    EntityXData partData(*reference);
     EntityXData receiver(pick.id);
     partData.SetString(key::kPn, kXdText, number);
 
@@ -56,7 +58,6 @@ void RecordMachining(const QString& number, AcDbObjectId part, const Pick& pick)
     if (!onPanel) operations << ConditionalOperation(number, extrusion.PartNumber);
     operations.removeAll(QString());
 
-    const auto reference = OpenForRead<AcDbBlockReference>(part);
     for (const QString& operation : operations) {
         if (onPanel || !GetProductIsEndTap(operation)) {
             WriteOperation(receiver, {operation, reference->position(), reference->normal(),

@@ -1,5 +1,6 @@
 #include "kelvaro/placement/panels/panel_hardware.h"
 
+#include "host/drawing/drawing.h"
 #include "host/drawing/open.h"
 #include "host/editor/display.h"
 #include "kelvaro/catalogue/machining_tables.h"
@@ -99,7 +100,9 @@ void PlaceMountBlocks(EntityXData& panel, const PanelFrame& frame, const PanelOu
                  {frame.corners[i], frame.corners[j]}, normal, rule, true, placed)) {
             const AcGePoint3d hole =
                 panelEdge.closestPointTo(block.point) + normal * rule.oppositeEdgeOffset;
-            EntityXData link(block.id);
+            // Its layer may be locked.
+            const auto reference = ForceOpenForWrite<AcDbBlockReference>(block.id);
+            EntityXData link(*reference);
             link.SetLink(key::kOppLink[0], panel.ObjectId());
             link.SetPoint(key::kOppPoint[0], kXdPosition, hole);
             link.Save();
