@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "host/drawing/entities/line.h"
 #include "kelvaro/bom/bom_generator.h"
 #include "kelvaro/bom/bom_quantities.h"
 #include "kelvaro/bom/bom_table.h"
@@ -206,6 +207,76 @@ TEST_F(BomTest, AWorkbookThatCannotBeWrittenIsReported) {
     PlaceThreeBars();
     Generate();
     EXPECT_TRUE(Play("KVROBOMEXPORT\nno/such.xlsx").contains("[Export Error] Unable to create"));
+}
+
+TEST_F(BomTest, CoversComeInWholeStripsAndGasketsInWholeFeet) {
+    PlaceBar(kSquare, {0, -9, 0}, AcGeVector3d::kXAxis, 48);
+    Choose("15KT5601");
+    Play("PLACETSLOTCVR\nL\n2");
+    EXPECT_EQ(Lines("15KT5601").at(0).quantity, 1);
+    PlaceBar(kSquare, {0, -6, 0}, AcGeVector3d::kXAxis, 0.5);
+    Choose("15KT5601");
+    Play("PLACETSLOTCVR\nL\n1");
+    const BomLines covers = Lines("15KT5601");
+    EXPECT_NEAR(SumBomPrices(covers), 2 * 3.60, 1e-9);
+    EXPECT_NEAR(SumBomWeights(covers), 2 * 0.15, 1e-9);
+
+    // Four times 103.2 inches are 34.4 feet; rounding each panel would give 36.
+    for (const double z : {0, 10, 20, 30})
+        PlacePanel(PlaceFrame(kSquare, 20, 30, AcGeMatrix3d::translation({0, 0, z})));
+    EXPECT_EQ(Lines("15KT5502").at(0).quantity, 35);
+}
+
+TEST_F(BomTest, EveryTopOfAGroupBringsItsBrackets) {
+    Choose("13TT7401");
+    Play("TOPPLACER\n0,0\n48,30\nTOPPLACER\n0,40\n48,70");
+    const BomLines brackets = Lines("13KT5548");
+    EXPECT_NEAR(SumBomPrices(brackets), 2 * 6 * 4.30, 1e-9);
+    EXPECT_NEAR(SumBomWeights(brackets), 2 * 6 * 0.14, 1e-9);
+    EXPECT_NEAR(SumBomPrices(Lines("13TT7401")), 2 * 10 * 19.50, 1e-9);
+}
+
+TEST_F(BomTest, CounterboresAreToldByTheirEnds) {
+    PlaceBar(kSquare, {}, AcGeVector3d::kXAxis, 40);
+    const auto wordingAfterAnchorAt = [&](const QString& pick) {
+        Choose("15VD6951");
+        Play("PLACEANCHOR\n!click \"Nearest to Selected Point\"\n!click OK\n" + pick + "\n\n");
+        const BomLine bar = Lines(kSquare).at(0);
+        QStringList rows;
+        for (const QString& key : bar.operationKeys) rows << bar.operationItems.at(key).text;
+        return rows.join(';').toStdString();
+    };
+    using testing::MatchesRegex;
+    EXPECT_THAT(wordingAfterAnchorAt("2,0.75,1.5"), MatchesRegex("[A-Z] One End"));
+    EXPECT_THAT(wordingAfterAnchorAt("38,0.75,0"), MatchesRegex("[A-Z] One End / [A-Z] Opp End"));
+    EXPECT_THAT(wordingAfterAnchorAt("38,0.75,1.5"), MatchesRegex("[A-Z] One End;[A-Z] Both Ends"));
+    EXPECT_EQ(Lines("15RB2301").at(0).quantity, 3);
+}
+
+TEST_F(BomTest, FastenersWithOneSubstituteKeepTheirOwnMultipliers) {
+    const QString database = std::exchange(ProductDatabasePath, Path("products.db"));
+    QFile::copy(database, ProductDatabasePath);
+    const char* edit = R"(
+import sys, sqlite3
+sqlite3.connect(sys.argv[1]).executescript("""
+    update FastenerCrossTable set Quantity = 2 where FractionalFastener = '13VD6401';
+    update FastenerCrossTable set Quantity = 3, StainlessSteelFastener = '13VS6401'
+        where FractionalFastener = '13VD6402';"""))";
+    harness::RunPython(edit, {ProductDatabasePath});
+    SaveSpareParts({{"13VD6401", 5}, {"13VD6402", 7}});
+    Generate("!click \"Use Stainless Steel Fasteners\"\n");
+    EXPECT_THAT(Texts(), IsSupersetOf({"13VS6401", "13VS6401", "10", "21"}));
+    ProductDatabasePath = database;
+}
+
+TEST_F(BomTest, ASheetWithoutItsColumnsIsReportedAndStopsTheExport) {
+    PlaceThreeBars();
+    Generate();
+    for (const AcDbObjectId id : EntityIds(SheetSpace("BOM1")))
+        if (const auto line = OpenForWrite<AcDbLine>(id)) line->erase();
+    const QString output = Play("KVROBOMEXPORT");
+    EXPECT_TRUE(output.contains("[BOM Error] Unable to locate"));
+    EXPECT_FALSE(output.contains("Spread Sheet"));
 }
 
 TEST(BomTable, ALineTallerThanAPageContinuesWithAllItsPositions) {
