@@ -1,6 +1,7 @@
 #include "stowbay/window/block_model.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
 
@@ -14,6 +15,8 @@ namespace {
 constexpr std::array kCaptions{"Block Name", "Description", "Type", "Size", "Updated"};
 constexpr QSize kLargePicture(255, 188);
 constexpr QSize kSmallPicture(64, 47);
+constexpr int kTileMargin = 8;
+constexpr int kLeastTileWidth = 125;
 
 QPixmap NoImage(QSize size) {
     QPixmap picture(size);
@@ -23,6 +26,13 @@ QPixmap NoImage(QSize size) {
     painter.drawText(picture.rect(), Qt::AlignCenter, "No Image");
     painter.end();
     return picture;
+}
+
+// To the minute, which the column has room for.
+QString TimeText(qint64 seconds) {
+    const QLocale locale = QLocale::system();
+    return locale.toString(QDateTime::fromSecsSinceEpoch(seconds),
+                           locale.dateTimeFormat(QLocale::ShortFormat).remove(":ss"));
 }
 
 }  // namespace
@@ -43,6 +53,13 @@ QSize BlockModel::PictureSize() const {
     return m_view == BlockView::Large ? kLargePicture : kSmallPicture;
 }
 
+// Room for the name and two lines of description, whatever a block has of them.
+QSize BlockModel::TileSize() const {
+    const QSize picture = PictureSize();
+    return {std::max(picture.width() + kTileMargin, kLeastTileWidth),
+            picture.height() + 3 * QFontMetrics(QFont()).lineSpacing() + kTileMargin};
+}
+
 int BlockModel::rowCount(const QModelIndex& parent) const {
     return m_library && !parent.isValid() ? m_library->GetShownBlockCount() : 0;
 }
@@ -59,6 +76,9 @@ QVariant BlockModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ToolTipRole)
         return "<qt>" + Text(*block, SortColumn(index.column() + 1)).toHtmlEscaped();
     if (role == Qt::DecorationRole && index.column() == 0) return Picture(*block);
+    if (m_view == BlockView::Report) return {};
+    if (role == Qt::SizeHintRole) return TileSize();
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignHCenter | Qt::AlignTop);
     return {};
 }
 
@@ -75,9 +95,7 @@ QString BlockModel::Text(const Block& block, SortColumn column) const {
         case SortColumn::Description: return block.GetDescription();
         case SortColumn::Release: return ReleaseName(block.GetVersion());
         case SortColumn::Size: return QString::number(block.GetFileSize());
-        case SortColumn::Time:
-            return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(block.GetFileTime()),
-                                              QLocale::ShortFormat);
+        case SortColumn::Time: return TimeText(block.GetFileTime());
     }
     return {};
 }

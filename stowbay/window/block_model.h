@@ -19,7 +19,6 @@ public:
     // Also to be called whenever the library's shown list has been rebuilt.
     void Show(Library* library, BlockView view);
     Block* BlockAt(int row) const;  // null out of range
-    QSize PictureSize() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,6 +28,8 @@ public:
 private:
     static constexpr int kCachedPictures = 256;
 
+    QSize PictureSize() const;
+    QSize TileSize() const;
     QString Text(const Block& block, SortColumn column) const;
     QPixmap Picture(const Block& block) const;
 

@@ -41,6 +41,7 @@ private:
     QWidget* BuildLibraryColumn();
     QWidget* BuildBlockColumn();
     void BuildViews();
+    void FitDescription();
     QPushButton* ActionButton(Action action, const QString& title);
 
     void ResetTree();
@@ -96,6 +97,7 @@ private:
     std::vector<std::pair<Library*, int>> m_foundEntries;
     int m_foundCursor = -1;
     bool m_away = false;        // another tab is shown, where the library's options may change
+    bool m_fitting = false;     // a column is being resized, but not by the user
     bool m_navigating = false;  // Quick Find keeps the focus
 };
 

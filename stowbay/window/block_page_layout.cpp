@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QSplitter>
 
@@ -22,6 +23,9 @@
 namespace stowbay {
 
 constexpr int kTreeWidth = 290;
+constexpr int kTileSpacing = 5;
+constexpr int kDescriptionColumn = 1;
+constexpr int kDefaultDescriptionWidth = 200;
 
 BlockPage::BlockPage() {
     WriteLog("BlockPage::OnInitDialog");
@@ -32,6 +36,10 @@ BlockPage::BlockPage() {
     splitter->addWidget(BuildBlockColumn());
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({kTreeWidth, 1});
+
+    new QShortcut(
+        QKeySequence::SelectAll, this, this, [this] { List()->selectAll(); },
+        Qt::WidgetWithChildrenShortcut);
 
     SettingsData* settings = &Settings();
     connect(settings, &SettingsData::SetsChangedSignal, this, &BlockPage::ResetTree);
@@ -111,6 +119,9 @@ void BlockPage::BuildViews() {
     m_icons->setMovement(QListView::Static);
     m_icons->setResizeMode(QListView::Adjust);
     m_icons->setUniformItemSizes(true);
+    m_icons->setWordWrap(true);
+    m_icons->setSpacing(kTileSpacing);
+    m_icons->viewport()->setBackgroundRole(QPalette::Window);
     for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{m_report, m_icons}) {
         view->setAccessibleName("Blocks");
         view->setModel(m_model);
@@ -128,16 +139,26 @@ void BlockPage::BuildViews() {
             &BlockPage::OnItemChangedBlocks);
 
     QHeaderView* header = m_report->header();
-    header->setStretchLastSection(true);
+    header->setStretchLastSection(false);
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     for (int column = 0; column < header->count(); ++column)
         header->resizeSection(column, Settings().BlockColumnWidths.at(column));
     connect(header, &QHeaderView::sectionClicked, this, &BlockPage::OnHeaderClick);
-    connect(header, &QHeaderView::sectionResized, this, [header](int column, int, int width) {
-        // The last column takes what is left, which is no choice of the user's.
-        if (column + 1 < header->count()) Settings().BlockColumnWidths.at(column) = width;
+    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!m_fitting) Settings().BlockColumnWidths.at(column) = width;
     });
+    m_report->viewport()->installEventFilter(this);
+}
+
+// Until the user gives it a width, Description takes the room that the other columns leave.
+void BlockPage::FitDescription() {
+    if (Settings().BlockColumnWidths.at(kDescriptionColumn) != kDefaultDescriptionWidth) return;
+    const QScopedValueRollback fitting(m_fitting, true);
+    QHeaderView* header = m_report->header();
+    const int others = header->length() - header->sectionSize(kDescriptionColumn);
+    header->resizeSection(kDescriptionColumn, std::max(kDefaultDescriptionWidth,
+                                                       m_report->viewport()->width() - others));
 }
 
 QPushButton* BlockPage::ActionButton(Action action, const QString& title) {
@@ -149,8 +170,9 @@ QPushButton* BlockPage::ActionButton(Action action, const QString& title) {
 
 // Return and Escape belong to the two edits; only Escape in an empty one closes the window.
 bool BlockPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    auto* edit = static_cast<QLineEdit*>(watched);
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit && event->type() == QEvent::Resize) FitDescription();
+    if (!edit || event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Escape && !edit->text().isEmpty())
         edit->clear();

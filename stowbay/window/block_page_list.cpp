@@ -17,12 +17,6 @@
 #include "support/paths.h"
 
 namespace stowbay {
-namespace {
-
-constexpr int kTileMargin = 24;
-constexpr int kLeastTileWidth = 130;
-
-}  // namespace
 
 QAbstractItemView* BlockPage::List() const {
     if (m_viewMode == BlockView::Report) return m_report;
@@ -37,9 +31,6 @@ void BlockPage::SetView(BlockView view) {
 
     const int row = FirstSelectedRow();
     m_model->Show(m_shownLibrary, m_viewMode);
-    const QSize picture = m_model->PictureSize();
-    m_icons->setGridSize({std::max(picture.width() + kTileMargin, kLeastTileWidth),
-                          picture.height() + 2 * fontMetrics().height() + kTileMargin});
     m_report->setVisible(m_shownLibrary && List() == m_report);
     m_icons->setVisible(m_shownLibrary && List() == m_icons);
     SelectRow(row);

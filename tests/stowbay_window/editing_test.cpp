@@ -1,6 +1,8 @@
 // Command entries and associations, through the Blocks page's menus.
 
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTreeView>
 
 #include "stowbay/library/settings_data.h"
 #include "tests/harness/session.h"
@@ -83,6 +85,41 @@ TEST_F(BlockEditing, TheListSortsAndFiltersAndOptionsAreKept) {
     Play(
         "OVSTOWBAY\n!click Options\n!expect \"[ ] Show Icons\"\n!click \"About Stowbay\"\n"
         "!expect \"Built on\"\n!esc\n!esc");
+}
+
+TEST_F(BlockEditing, DescriptionTakesTheSpareRoomAndTheUsersLayoutIsKept) {
+    const auto columns = [](QWidget& window) -> QHeaderView& {
+        const auto views = window.findChildren<QTreeView*>();
+        return *(*std::ranges::find(views, "Blocks", &QWidget::accessibleName))->header();
+    };
+    AddVerb("arrange", [&](QWidget& window) {
+        EXPECT_EQ(columns(window).length(), columns(window).width());
+        EXPECT_GT(columns(window).sectionSize(1), 200);
+        columns(window).resizeSection(1, 120);
+        columns(window).resizeSection(4, 90);
+        window.resize(1100, 500);
+    });
+    AddVerb("compare", [&](QWidget& window) {
+        EXPECT_EQ(columns(window).sectionSize(1), 120);
+        EXPECT_EQ(columns(window).sectionSize(4), 90);
+        EXPECT_EQ(window.size(), QSize(1100, 500));
+    });
+    Play("OVSTOWBAY\n!select Parts\n!arrange\n!click \"View: Report\"\n!click Small\n!esc");
+    Play("OVSTOWBAY\n!expect \"View: Small\"\n!compare\n!esc");
+}
+
+TEST_F(BlockEditing, AVanishedDrawingKeepsTheWindowOpenAndAnotherCanBeOpened) {
+    AddVerb("remove", [this](QWidget&) { QFile::remove(Path("Blocks/Parts/Bolt.dxf")); });
+    EXPECT_TRUE(
+        Play(R"script(OVSTOWBAY
+        !select Bolt
+        !remove
+        !click XRef
+        !menu Nut
+        !click "Open Nut"
+        (getvar "DWGNAME"))script")
+            .contains(QRegularExpression(R"(XRef\] Drawing could not be found[\s\S]*"Nut.dxf")")))
+        << Output().toStdString();
 }
 
 }  // namespace
