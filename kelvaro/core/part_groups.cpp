@@ -56,8 +56,15 @@ std::vector<ExtrusionRecord> CollectModelExtrusions() {
 }
 
 std::vector<ExtrusionRecord> CollectExtrusions(const AcDbObjectIdArray& ids) {
+    // Spares copying the xdata of every fastener, and moving the large records in a growing list.
+    AcDbObjectIdArray candidates = ids;
+    std::erase_if(candidates, [](AcDbObjectId id) {
+        const auto object = OpenForRead(id);
+        return !object || !object->hasXData(key::kExtPn.text);
+    });
     std::vector<ExtrusionRecord> records;
-    for (const AcDbObjectId id : ids) {
+    records.reserve(candidates.size());
+    for (const AcDbObjectId id : candidates) {
         const EntityXData xdata(id);
         if (!IsExtrusion(xdata)) continue;
         ComputeExtrusionGeometry(records.emplace_back(LoadExtrusionRecord(xdata)));
