@@ -12,6 +12,11 @@ namespace {
 
 using support::FixedText;
 
+// Half a cent rounds up, as in the workbook, also when the sum has come out a hair below it.
+QString MoneyText(double dollars) {
+    return FixedText(dollars * (1 + 1e-12), 2);
+}
+
 // Millimetres are whole numbers.
 QString LengthText(double inches, int inchDecimals) {
     return FixedText(inches * LengthFactor, MetricUnits ? 0 : inchDecimals);
@@ -70,8 +75,8 @@ void FillFirstRow(BomRow& row, const BomLine& line, bool showPricing) {
     row.cells[kDescriptionColumn] = line.description;
     row.cells[kWeightColumn] = FixedText(line.weight * WeightFactor, 2);
     if (!showPricing) return;
-    row.cells[kUnitPriceColumn] = FixedText(line.unitPrice, 2);
-    row.cells[kExtendedPriceColumn] = FixedText(line.extendedPrice, 2);
+    row.cells[kUnitPriceColumn] = MoneyText(line.unitPrice);
+    row.cells[kExtendedPriceColumn] = MoneyText(line.extendedPrice);
 }
 
 // Later figures follow from the printed one, so that a reader can check them.
@@ -115,7 +120,7 @@ std::vector<BomPage> PaginateBom(const BomLines& lines, bool showPricing, double
 BomTotals BuildBomTotals(const Bom& bom, const BomSettings& settings, const QString& levelText,
                          const AcGeVector3d& modelSize) {
     const auto sale = [&](const QString& form, double price) {
-        return QString("Total Sale %1 Form (%2): $%3").arg(form, levelText, FixedText(price, 2));
+        return QString("Total Sale %1 Form (%2): $%3").arg(form, levelText, MoneyText(price));
     };
     const auto weighs = [](const QString& what, double weight) {
         return "Estimated " + what + ": " + FixedText(weight, 3) + (MetricUnits ? " kg" : " lbs");

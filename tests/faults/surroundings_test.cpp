@@ -60,7 +60,7 @@ TEST_F(Surroundings, ACopyInAnyFolderGivesTheSameOrderUnderADecimalComma) {
         test "$(locale decimal_point)" = ,
         "Größe ½ 机架/kelvaro" --script "$2")sh");
     ASSERT_EQ(played.status, 0) << played.err.toStdString();
-    EXPECT_TRUE(ReadFile(Path("workbench.dxf")).contains("Total Sale Kit Form (List): $598.9"));
+    EXPECT_TRUE(ReadFile(Path("workbench.dxf")).contains("Total Sale Kit Form (List): $598.94"));
     const ProgramResult read = RunPython(
         "import openpyxl, sys\n"
         "rows = openpyxl.load_workbook(sys.argv[1]).active.values\n"
