@@ -125,7 +125,7 @@ BomTotals BuildBomTotals(const Bom& bom, const BomSettings& settings, const QStr
     const auto weighs = [](const QString& what, double weight) {
         return "Estimated " + what + ": " + FixedText(weight, 3) + (MetricUnits ? " kg" : " lbs");
     };
-    const double kit = AsPrinted(SumBomPrices(bom.lines), 2);
+    const double kit = MoneyText(SumBomPrices(bom.lines)).toDouble();
     const double weight = AsPrinted(SumBomWeights(bom.lines) * WeightFactor, 3);
     const double packing = weight * BomRate("Kit ship weight adjustment", 0.07);
     BomTotals totals{
