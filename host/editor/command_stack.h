@@ -11,7 +11,7 @@
 
 inline constexpr int ACRX_CMD_MODAL = 0;
 inline constexpr int ACRX_CMD_TRANSPARENT = 1;
-inline constexpr int ACRX_CMD_USEPICKSET = 2;  // acedSSGet takes what was selected beforehand
+inline constexpr int ACRX_CMD_USEPICKSET = 2;      // acedSSGet takes what was selected beforehand
 inline constexpr int ACRX_CMD_SESSION = 0x200000;  // works on documents, and is no undo step
 
 struct AcEdCommand {

@@ -5,8 +5,8 @@
 #include <csignal>
 #include <random>
 
-#include "host/drawing/entities/point.h"
 #include "dxf_fixture.h"
+#include "host/drawing/entities/point.h"
 
 namespace {
 

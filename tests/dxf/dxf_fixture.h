@@ -2,10 +2,9 @@
 
 #pragma once
 
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 #include "host/drawing/drawing.h"
 #include "tests/harness/files.h"
