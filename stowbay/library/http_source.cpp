@@ -15,15 +15,24 @@ constexpr int kPartialContent = 206;
 constexpr int kFirstRedirection = 300;
 constexpr int kFirstError = 400;
 constexpr int kNotFound = 404;
+constexpr int kMostRedirections = 10;
 
 // What Qt may receive ahead of us, and so the most that an unwanted answer costs.
 constexpr qint64 kReadAhead = 64 << 10;
 
-// 0 until an answer has come that is more than a redirection.
+// 0 until an answer has come.
 int StatusOf(const QNetworkReply& reply) {
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool redirected = status >= kFirstRedirection && status < kFirstError;
-    return redirected && !reply.isFinished() ? 0 : status;
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// None unless the reply points to another address on the web that is no less safe.
+std::optional<QUrl> RedirectionOf(const QNetworkReply& reply) {
+    const int status = StatusOf(reply);
+    if (status < kFirstRedirection || status >= kFirstError || !reply.hasRawHeader("Location"))
+        return {};
+    const QUrl target = reply.url().resolved(QUrl::fromEncoded(reply.rawHeader("Location")));
+    if (target.scheme() != "https" && target.scheme() != reply.url().scheme()) return {};
+    return target;
 }
 
 QString Refusal(const QNetworkReply& reply) {
@@ -44,15 +53,18 @@ public:
                                QNetworkRequest::Manual);
         m_request.setAttribute(QNetworkRequest::CookieSaveControlAttribute,
                                QNetworkRequest::Manual);
+        // When Qt follows them, a redirection's own length or text can pass for the file's.
+        m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                               QNetworkRequest::ManualRedirectPolicy);
         // Lengths and ranges must be those of the file itself.
         m_request.setRawHeader("Accept-Encoding", "identity");
     }
 
     std::optional<Summary> Describe(QString& error) override {
-        auto reply = Answered(m_network.head(m_request), error);
+        auto reply = Answered(Method::Head, m_request, error);
         // Some servers refuse HEAD. Their answer to GET is dropped behind its headers.
         if (reply && StatusOf(*reply) >= kFirstError && StatusOf(*reply) != kNotFound)
-            reply = Answered(m_network.get(m_request), error);
+            reply = Answered(Method::Get, m_request, error);
         if (!reply) return {};
 
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -69,7 +81,7 @@ public:
         const QByteArray from = QByteArray::number(offset) + '-';
         QNetworkRequest request = m_request;
         request.setRawHeader("Range", "bytes=" + from + QByteArray::number(offset + size));
-        const auto reply = Answered(m_network.get(request), error);
+        const auto reply = Answered(Method::Get, request, error);
         if (!reply) return {};
         if (StatusOf(*reply) != kPartialContent ||
             !reply->rawHeader("Content-Range").startsWith("bytes " + from)) {
@@ -91,14 +103,21 @@ public:
     }
 
 private:
+    enum class Method { Head, Get };
+
     // The reply once its headers are there or it has failed; null when it did not get that far.
-    std::unique_ptr<QNetworkReply> Answered(QNetworkReply* pending, QString& error) {
-        std::unique_ptr<QNetworkReply> reply(pending);
-        reply->setReadBufferSize(kReadAhead);
-        if (!Await(
-                *reply, [&] { return StatusOf(*reply) != 0; }, error))
-            return nullptr;
-        return reply;
+    std::unique_ptr<QNetworkReply> Answered(Method method, QNetworkRequest request,
+                                            QString& error) {
+        for (int redirections = 0;; ++redirections) {
+            std::unique_ptr<QNetworkReply> reply(method == Method::Head ? m_network.head(request)
+                                                                        : m_network.get(request));
+            reply->setReadBufferSize(kReadAhead);
+            const auto hasHeaders = [&] { return StatusOf(*reply) != 0; };
+            if (!Await(*reply, hasHeaders, error)) return nullptr;
+            const auto target = RedirectionOf(*reply);
+            if (!target || redirections == kMostRedirections) return reply;
+            request.setUrl(*target);
+        }
     }
 
     // Until `enough` or the end of the reply. False when it was stopped or the server fell silent.
