@@ -53,6 +53,20 @@ TEST_F(Reactors, ErasingAFastenerClearsOnlyItsOwnWorkAndUndoBringsItBack) {
     ExpectLinked(joint);
 }
 
+// Each drawing has its own reactor, which goes when the drawing is closed and no sooner.
+TEST_F(Reactors, EveryOpenDrawingIsWatchedOnItsOwn) {
+    const Joint first = AddJoint();
+    Play("NEW\n");
+    const Joint second = AddJoint();
+    Play("ERASE\n" + Selection({second.fastener}));
+    EXPECT_THAT(Keys(second.rail, "KVRO-SEND"), IsEmpty());
+    Play("CLOSE\n!click \"No\"\nNEW\nCLOSE\n");
+
+    ExpectLinked(first);
+    Play("ERASE\n" + Selection({first.fastener}));
+    EXPECT_THAT(Keys(first.rail, "KVRO-SEND"), IsEmpty());
+}
+
 TEST_F(Reactors, ATapStaysUntilItsLastFastenerIsUnlinked) {
     const Joint joint = AddJoint();
     const AcDbObjectId second = AddPart("screw", {});
