@@ -3,6 +3,7 @@
 #include "kelvaro/core/colours.h"
 #include "kelvaro/core/comparisons.h"
 #include "kelvaro/core/menu.h"
+#include "kelvaro/core/module_values.h"
 #include "kelvaro/core/outlines.h"
 #include "kelvaro/core/temp_ucs.h"
 #include "kelvaro/core/text_fields.h"
@@ -76,6 +77,19 @@ TEST_F(Utilities, ResultBuffersReachSymbolsAndVariables) {
     value.GetAt(0).SetInt(0);
     ASSERT_TRUE(value.SetVar("PICKSTYLE"));
     EXPECT_EQ(SysVar<int>("PICKSTYLE"), 0);
+}
+
+TEST_F(Utilities, ThePartDrawingsComeFromTheNamedLibrarySet) {
+    const QString productFolder = ModuleFolder;
+    harness::WriteFile(Path("Kelvaro.ini"), "[Program settings]\n");
+    LoadModuleValues(Path(""));
+    EXPECT_TRUE(ExtractLibraryBlock("15lt1515").endsWith("/15LT1515.DWG"));
+    EXPECT_EQ(ExtractLibraryBlock("unknown"), "");
+
+    harness::WriteFile(Path("Kelvaro.ini"), "[Program settings]\nLibrary Name=Elsewhere\n");
+    LoadModuleValues(Path(""));
+    EXPECT_EQ(ExtractLibraryBlock("15LT1515"), "");
+    LoadModuleValues(productFolder);
 }
 
 TEST_F(Utilities, ColoursAreRedGreenBlue) {
