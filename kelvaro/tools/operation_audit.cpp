@@ -55,7 +55,7 @@ public:
         layout->addLayout(Headings());
         for (const AuditFinding& finding : findings) layout->addWidget(Row(finding));
         layout->addSpacing(layout->spacing());
-        layout->addWidget(Buttons());
+        layout->addLayout(Buttons());
     }
 
 private:
@@ -89,11 +89,19 @@ private:
         return row;
     }
 
-    QWidget* Buttons() {
-        QDialogButtonBox* buttons = MakeButtons(QDialogButtonBox::NoButton);
-        buttons->addButton("Done", QDialogButtonBox::AcceptRole)->setDefault(true);
-        connect(buttons->addButton("Clear All Marks", QDialogButtonBox::ResetRole),
-                &QPushButton::clicked, OnClearAllMarks);
+    // Centred under the rows, with "Done" first.
+    QLayout* Buttons() {
+        auto* done = new QPushButton("Done");
+        done->setDefault(true);
+        connect(done, &QPushButton::clicked, this, &QDialog::accept);
+        auto* clear = new QPushButton("Clear All Marks");
+        clear->setAutoDefault(false);
+        connect(clear, &QPushButton::clicked, OnClearAllMarks);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(done);
+        buttons->addWidget(clear);
+        buttons->addStretch();
         return buttons;
     }
 };
