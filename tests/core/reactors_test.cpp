@@ -143,6 +143,20 @@ TEST_F(Reactors, ACopyLosesItsLinksToWhatStayedBehind) {
     EXPECT_EQ(Linked(anchor, key::kCbLink), joint.post);
 }
 
+TEST_F(Reactors, ACopiedMountBlockMovesAndLeavesOnlyTheCopiedPanel) {
+    const auto [panel, block] = AddPanelWithMountBlock();
+    Play("COPY\n" + Selection({panel, block}) + "0,0\n0,10\n\n");
+    const AcDbObjectId panelCopy = Entities().at(2);
+    const AcDbObjectId blockCopy = Entities().at(3);
+
+    Play("MOVE\n" + Selection({blockCopy}) + "0,0\n1,0\n");
+    EXPECT_EQ(EntityXData(panelCopy).GetPoint(key::kOppPt[0]), AcGePoint3d(3, 11, 0));
+    EXPECT_EQ(EntityXData(panel).GetPoint(key::kOppPt[0]), AcGePoint3d(2, 1, 0));
+    Play("ERASE\n" + Selection({blockCopy}));
+    EXPECT_THAT(Keys(panelCopy, "KVRO-OPP"), IsEmpty());
+    EXPECT_EQ(Linked(panel, key::kOppFHndl[0]), block);
+}
+
 TEST_F(Reactors, ACopyMadeByALispFunctionKeepsItsOutsideLinks) {
     const Joint joint = AddJoint();
     AcDbIdMapping mapping;
