@@ -24,6 +24,7 @@ TEST_F(Calculator, FollowsEveryChangeAndLeavesTheUndefinedBlank) {
         {"!click \"One End\"", "0.73728 1.47456"},
         {"!click \"One End\"\n" + spread, "0.27648 0.55296"},
         {"!select 10EX1020", "0.02304"},
+        {"!set \"Extrusion Length (inches)\" 47", "0.0432595833333333 0.0865191666666667"},
         {spread + "\n!set \"Extrusion Length (inches)\" 0", ""},
         {"!set \"Weight Load (pounds)\" heavy", ""},
     };

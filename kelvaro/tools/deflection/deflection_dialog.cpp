@@ -17,6 +17,9 @@
 namespace kelvaro {
 namespace {
 
+// All the digits that a double carries reliably: the last ones of a longer text are noise.
+constexpr int kShownDigits = 15;
+
 class CDeflectionCalcDlg : public ModuleDialog {
 public:
     CDeflectionCalcDlg();
@@ -95,7 +98,7 @@ void CDeflectionCalcDlg::Calculate() {
         const auto deflection = Deflection(
             {*length, *load, BeamSupport{m_support->Chosen()}, BeamLoad{m_loadType->Chosen()}},
             moment);
-        return deflection ? QString::number(*deflection) : QString();
+        return deflection ? QString::number(*deflection, 'g', kShownDigits) : QString();
     };
     const Moments& moments = m_moments.at(m_products->SelectedPart());
     m_xDeflection->setText(shown(moments.x));
