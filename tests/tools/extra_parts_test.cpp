@@ -1,5 +1,6 @@
 // Spare parts and custom parts.
 
+#include "host/drawing/entities/line.h"
 #include "kelvaro/bom/spare_parts.h"
 #include "kelvaro/bom/template_layouts.h"
 #include "tests/tools/tools_fixture.h"
@@ -8,6 +9,7 @@ namespace kelvaro {
 namespace {
 
 using testing::AllOf;
+using testing::Field;
 using testing::FieldsAre;
 using Spares = ToolsFixture;
 
@@ -130,6 +132,41 @@ TEST_F(CustomParts, WhatCannotBePricedOrToldApartIsRefused) {
     harness::WriteFile(IniFilePath, "[BOM settings]\nCustom Manuf PFD=0\n");
     EXPECT_THAT(refusal("C-2", "!set \"Pcs Produced\" 5"), Says("[Price Error]"));
     EXPECT_EQ(LoadCustomParts().size(), 1u);
+}
+
+TEST_F(CustomParts, TheStoreKeepsItsIndicesAndCountsEveryReference) {
+    const auto reference = [](AcDbObjectId space, AcDbObjectId block) {
+        return AppendEntity(space, std::make_unique<AcDbBlockReference>(P(), block))->objectId();
+    };
+    const auto line = [](AcDbObjectId space) {
+        return AppendEntity(space, std::make_unique<AcDbLine>(P(), P(1, 0, 0)))->objectId();
+    };
+    const AcDbObjectId hinge = AddRecord<AcDbBlockTableRecord>(Drawing(), "Hinge")->objectId();
+    line(hinge);
+    const AcDbObjectId door = AddRecord<AcDbBlockTableRecord>(Drawing(), "Door")->objectId();
+    reference(door, hinge);
+    const AcDbObjectId model = Drawing().modelSpaceId();
+    const AcDbObjectId hung = reference(model, hinge);
+    for (int i = 0; i < 2; ++i) reference(model, hinge);
+    const AcDbObjectId doorway = reference(model, door);
+
+    ASSERT_TRUE(
+        SaveCustomPart({.isGraphic = true, .custNo = "C-1", .qty = 9, .blockName = "hinge"}));
+    for (const QString number : {"C-2", "C-3"})
+        ASSERT_TRUE(SaveCustomPart({.custNo = number, .qty = 5}));
+    DeleteCustomPart("c-2");
+    ASSERT_TRUE(SaveCustomPart({.custNo = "C-4"}));
+    ASSERT_TRUE(SaveCustomPart({.custNo = "c-3", .description = "Latch", .qty = 6}));
+    EXPECT_THAT(EntityXData(Drawing().layerZero()).Indices(key::kIdCustom), ElementsAre(0, 2, 3));
+    const auto part = [](const char* number, int quantity) {
+        return AllOf(Field(&CustomPart::custNo, number), Field(&CustomPart::qty, quantity));
+    };
+    EXPECT_THAT(LoadCustomParts(), ElementsAre(part("C-1", 4), part("c-3", 6), part("C-4", 0)));
+    EXPECT_EQ(LoadCustomParts()[1].description, "Latch");
+
+    EXPECT_TRUE(IsCustomPartBlock(*OpenForRead<AcDbBlockReference>(hung)));
+    EXPECT_FALSE(IsCustomPartBlock(*OpenForRead<AcDbBlockReference>(doorway)));
+    EXPECT_FALSE(IsCustomPartBlock(*OpenForRead<AcDbLine>(line(model))));
 }
 
 }  // namespace
