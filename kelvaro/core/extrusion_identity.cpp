@@ -82,12 +82,13 @@ bool Machining::SameFeatures(const Features& a, const AcGeMatrix3d& motion, cons
     return true;
 }
 
-Machining::Features Machining::StartFasteners() const {
-    Features fasteners;
-    std::ranges::copy_if(m_features, std::back_inserter(fasteners), [](const Feature& feature) {
-        return feature.kind == Kind::EndFastener && feature.face == kStart;
+Machining::Features Machining::StartEnd() const {
+    Features start;
+    std::ranges::copy_if(m_features, std::back_inserter(start), [](const Feature& feature) {
+        return (feature.kind == Kind::EndFastener || feature.kind == Kind::EndTap) &&
+               feature.face == kStart;
     });
-    return fasteners;
+    return start;
 }
 
 bool Machining::FitsSomeTurn(const Machining& other, bool endForEnd) const {
@@ -110,14 +111,15 @@ bool Machining::IsSameAs(const Machining& other) const {
         return false;
     }
     const auto isTap = [](const Feature& feature) { return feature.kind == Kind::EndTap; };
-    if (std::ranges::all_of(m_features, isTap) &&
-        SameFeatures(m_features, {}, other.m_features, ModuleTolerance)) {
-        return true;  // nothing depends on the faces
+    if (std::ranges::all_of(m_features, isTap)) {
+        // Nothing depends on the faces, and such a bar can always be turned end for end.
+        const AcGeMatrix3d endForEnd = AcGeMatrix3d::scaling(1, 1, -1);
+        return SameFeatures(m_features, {}, other.m_features, ModuleTolerance) ||
+               SameFeatures(m_features, endForEnd, other.m_features, ModuleTolerance);
     }
     if (FitsSomeTurn(other, false)) return true;
     // The record does not say which end has which of the two miters.
-    return m_miter.empty() &&
-           !SameFeatures(StartFasteners(), {}, other.StartFasteners(), ModuleTolerance) &&
+    return m_miter.empty() && !SameFeatures(StartEnd(), {}, other.StartEnd(), ModuleTolerance) &&
            FitsSomeTurn(other, true);
 }
 

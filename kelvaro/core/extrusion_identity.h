@@ -39,7 +39,7 @@ private:
 
     static bool SameFeatures(const Features& a, const AcGeMatrix3d& motion, const Features& b,
                              const AcGeTol& tolerance);
-    Features StartFasteners() const;
+    Features StartEnd() const;  // its fasteners and tap
     bool FitsSomeTurn(const Machining& other, bool endForEnd) const;
 
     Features m_features;

@@ -26,7 +26,9 @@ void LoadOperations(const EntityXData& xdata, PanelRecord& record) {
 
 // The holes are the other loops of the outline's hatch.
 void LoadHatchAndHoles(PanelRecord& record) {
-    for (const AcDbObjectId reactor : OpenForRead(record.Id)->reactors()) {
+    AcDbObjectIdArray reactors;
+    if (const auto panel = OpenForRead(record.Id)) reactors = panel->reactors();
+    for (const AcDbObjectId reactor : reactors) {
         const auto hatch = OpenForRead<AcDbHatch>(reactor);
         if (!hatch) continue;
         record.HatchId = reactor;

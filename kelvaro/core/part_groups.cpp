@@ -80,7 +80,9 @@ std::vector<PanelRecord> CollectPanelsFromIds(const AcDbObjectIdArray& ids) {
     std::vector<PanelRecord> records;
     for (const AcDbObjectId id : ids) {
         // Most entities are no panels, and this tells so without copying their xdata.
-        if (!OpenForRead(id)->hasXData(key::kExtThickness.text)) continue;
+        if (const auto object = OpenForRead(id);
+            !object || !object->hasXData(key::kExtThickness.text))
+            continue;
         if (PanelRecord record(id); record.Valid) records.push_back(std::move(record));
     }
     return records;

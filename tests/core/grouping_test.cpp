@@ -1,5 +1,7 @@
+#include "host/drawing/entities/circle.h"
 #include "host/solids/solid.h"
 #include "kelvaro/core/part_groups.h"
+#include "kelvaro/placement/panels/panel_body.h"
 #include "tests/core/core_session.h"
 
 namespace kelvaro {
@@ -10,7 +12,7 @@ protected:
     struct Work {
         std::vector<OperationPlacement> operations;
         std::vector<std::pair<QString, AcGePoint3d>> endFasteners;
-        QString startTap;
+        QString startTap, endTap;
         double miter = 0;
         int keptFace = 0;
         bool mirrored = false;
@@ -27,6 +29,7 @@ protected:
                 xdata.SetLink(list[xdata.NextIndex(list)], AddPart(name, where * point));
             }
             if (!work.startTap.isEmpty()) xdata.SetString(key::kSEndTap, kXdText, work.startTap);
+            if (!work.endTap.isEmpty()) xdata.SetString(key::kEEndTap, kXdText, work.endTap);
             xdata.SetReal(key::kMiter1, kXdReal, work.miter);
             xdata.SetInt16(key::kMiterKeepFace, work.keptFace);
         });
@@ -98,6 +101,18 @@ TEST_F(Grouping, BarsShareALineOnlyWhenOneCanStandInForTheOther) {
         {"only the ends exchanged", false, {{Top(3)}, {startA, endB}}, {{Top(3)}, {startB, endA}}},
         {"the same tap", true, {.startTap = "T"}, {.startTap = "t"}},
         {"another tap", false, {.startTap = "T"}, {.startTap = "M"}},
+        {"taps end for end",
+         true,
+         {.startTap = "T", .endTap = "M"},
+         {.startTap = "M", .endTap = "T"}},
+        {"taps and a hole end for end",
+         true,
+         {.operations = {Top(3)}, .startTap = "T", .endTap = "M"},
+         {.operations = {Top(17)}, .startTap = "M", .endTap = "T"}},
+        {"taps exchanged but not the hole",
+         false,
+         {.operations = {Top(3)}, .startTap = "T", .endTap = "M"},
+         {.operations = {Top(3)}, .startTap = "M", .endTap = "T"}},
         {"another miter", false, {.miter = 45}, {.miter = 30}},
         {"a mirrored miter", true, {.miter = 45}, {.miter = 45, .mirrored = true}},
         {"a hole on another side of the miter",
@@ -163,6 +178,34 @@ TEST_F(Grouping, PanelsGoByMaterialOperationsAndShape) {
     EXPECT_EQ(Members(GroupIdenticalPanels(CollectModelPanels()), 0),
               (std::vector<AcDbObjectIdArray>{
                   {p[0], p[2]}, {p[1]}, {p[3]}, {p[4]}, {p[5], p[7]}, {p[6]}}));
+}
+
+TEST_F(Grouping, APanelWithHolesIsAPieceOfItsOwn) {
+    const AcGePoint3dArray wide{{0, 0, 0}, {20, 0, 0}, {20, 10, 0}, {0, 10, 0}};
+    const auto addPanel = [&](int holes) {
+        const AcDbObjectId panel = AddPanel(wide);
+        const AcDbObjectId hatch = CreatePanelHatch(panel, "SOLID", 1);
+        for (int n = 0; n < holes; ++n) {
+            const AcDbObjectId hole =
+                AppendEntity(Drawing().modelSpaceId(),
+                             std::make_unique<AcDbCircle>(AcGePoint3d(3 + 5 * n, 5, 0),
+                                                          AcGeVector3d::kZAxis, 1))
+                    ->objectId();
+            Edit(hole, [](EntityXData& xdata) { xdata.SetString(key::kOppPn, kXdText, "HOLE"); });
+            AddHatchLoop(hatch, hole);
+        }
+        return panel;
+    };
+    // The second has a hole's part as an operation of its own, so that its counts are the first's.
+    const AcDbObjectIdArray p{addPanel(1), addPanel(0), addPanel(1), addPanel(2)};
+    AddOperation(p[1], {"HOLE", {1, 1, 0}});
+    AddOperation(p[3], {"HOLE", {1, 1, 0}});
+
+    const PanelRecord twoHoles(p[3]);
+    EXPECT_EQ(twoHoles.HoleIds.size(), 2U);
+    EXPECT_EQ(twoHoles.OperationPartCounts, (std::map<QString, int>{{"HOLE", 3}}));
+    EXPECT_EQ(Members(GroupIdenticalPanels(CollectModelPanels()), 0),
+              (std::vector<AcDbObjectIdArray>{{p[0]}, {p[1]}, {p[2]}, {p[3]}}));
 }
 
 }  // namespace kelvaro

@@ -19,6 +19,9 @@ TEST_F(Records, SlotsAndFacesFollowTheProfileFrame) {
         EXPECT_EQ(plane.normal(), outwards[side]);
         EXPECT_DOUBLE_EQ(plane.signedDistanceTo(bar.Centre), side % 2 ? -0.75 : -1.5);
     }
+    ExtrusionRecord again = bar;
+    ComputeExtrusionGeometry(again);
+    EXPECT_EQ(again.SideFaces.size(), 4U);
 }
 
 TEST_F(Records, PointsAreNamedByTheirSlot) {
