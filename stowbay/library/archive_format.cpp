@@ -27,6 +27,10 @@ CalendarTime ToCalendarTime(const QDateTime& moment) {
 
 }  // namespace
 
+QString TooLargeReason(const QString& what) {
+    return QString("%1 is larger than %2 MB.").arg(what).arg(kLargestEntry >> 20);
+}
+
 QByteArray ArchiveTrailer::ToBytes() const {
     ByteWriter out;
     out.Put(directoryOffset);
@@ -58,6 +62,7 @@ PackedDirectory PackedDirectory::Of(const std::vector<ArchiveEntry>& entries) {
 }
 
 std::optional<std::vector<ArchiveEntry>> PackedDirectory::Files() const {
+    if (rawSize > kLargestEntry) return {};
     const auto raw = Decompress(bytes, rawSize);
     if (!raw) return {};
     ByteReader in(*raw);

@@ -12,6 +12,12 @@
 
 namespace stowbay {
 
+// No block's drawing and no directory comes near this. What an archive claims beyond it is refused
+// before any memory is set aside for it.
+constexpr qint64 kLargestEntry = qint64(256) << 20;
+
+QString TooLargeReason(const QString& what);
+
 struct ArchiveEntry {
     QString name;
     qint64 offset = 0;  // not stored: it follows from the sizes before

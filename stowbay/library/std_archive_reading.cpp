@@ -79,9 +79,11 @@ bool StdArchive::FetchDirectory(const QString& sideFile) {
     if (!tail) return false;
     const auto trailer = ArchiveTrailer::FromBytes(*tail);
     if (!trailer || trailer->directoryOffset >= end) return FailReading(kNoArchive);
+    const qint64 packedSize = end - trailer->directoryOffset;
+    if (std::max<qint64>(packedSize, trailer->rawDirectorySize) > kLargestEntry)
+        return FailReading(TooLargeReason("Its directory"));
 
-    const auto bytes =
-        Fetch(trailer->directoryOffset, end - trailer->directoryOffset, kTransferSteps);
+    const auto bytes = Fetch(trailer->directoryOffset, packedSize, kTransferSteps);
     if (!bytes) return false;
     qCDebug(trace, "Get Archive Data: %lld bytes, %d secs", bytes->size(), SecondsOf(timer));
     const PackedDirectory directory{trailer->rawDirectorySize, *bytes};
@@ -113,6 +115,10 @@ std::optional<QByteArray> StdArchive::ExtractData(int file) {
     Announce("Extracting " + entry.name, kTransferSteps + 1);
     QElapsedTimer timer;
     timer.start();
+    if (std::max<qint64>(entry.packedSize, entry.rawSize) > kLargestEntry) {
+        FailReading(TooLargeReason(QString("The entry \"%1\"").arg(entry.name)));
+        return {};
+    }
     const auto packed =
         m_source ? Fetch(entry.offset, entry.packedSize, kTransferSteps) : std::nullopt;
     if (!packed) return {};

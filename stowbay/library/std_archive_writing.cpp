@@ -50,6 +50,11 @@ bool StdArchive::Create(const QString& path) {
 int StdArchive::AddFile(const QString& name, const QString& path) {
     Announce(QString("Adding file %1 as %2").arg(path, name), 1 + kAppendSteps);
     const QString native = support::ResolvePath(path);
+    // A reader would refuse it.
+    if (QFileInfo(native).size() > kLargestEntry) {
+        m_error = TooLargeReason('"' + native + '"');
+        return -1;
+    }
     const auto bytes = support::ReadFile(native, &m_error);
     if (!bytes) return -1;
     emit StepSignal();

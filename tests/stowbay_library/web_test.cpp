@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "fixtures.h"
+#include "stowbay/library/md5.h"
 #include "stowbay/library/std_archive.h"
 #include "stowbay/library/web_block.h"
 #include "stowbay/library/web_export.h"
@@ -218,6 +219,28 @@ TEST_F(WebTest, ASilentServerEndsInAFailureOrAtOnceOnCancel) {
         return support::Outcome{reason};
     }));
     EXPECT_TRUE(reason.endsWith("Cancelled."));
+}
+
+TEST_F(WebTest, WhatClaimsMoreThanADrawingCanBeIsRefusedUnread) {
+    const QByteArray packed = "tiny";
+    const auto directory =
+        PackedDirectory::Of({{"Huge.dwg", 0, quint32(packed.size()), quint32(kLargestEntry + 1), 1,
+                              Md5Digest(packed)}});
+    const ArchiveTrailer trailer{quint32(packed.size()), directory.rawSize,
+                                 Md5Digest(directory.bytes)};
+    harness::WriteFile(Path("site/Huge.web"), packed + directory.bytes + trailer.ToBytes());
+    harness::WebServer server(Path("site"));
+    StdArchive archive;
+    ASSERT_TRUE(archive.Open(server.Url("Huge.web")));
+    server.TakeRequests();
+    EXPECT_FALSE(archive.ExtractData(0));
+    EXPECT_THAT(archive.Error().toStdString(), testing::HasSubstr("larger than 256 MB"));
+    EXPECT_TRUE(server.TakeRequests().empty());
+
+    // Nor does an export take in such a drawing. The file is sparse.
+    ASSERT_TRUE(QFile(Path("Blocks/A/Big.dwg")).resize(kLargestEntry + 1));
+    ASSERT_EQ(Export(""), "");
+    EXPECT_THAT(m_leftOut, ElementsAre(Path("Blocks/A/Big.dwg")));
 }
 
 TEST_F(LibraryTest, ExtractedFilesStayInsideTheirFolderAndKeepTheirTime) {
