@@ -53,17 +53,17 @@ support::Outcome RenameSetFiles(LibrarySet& set, const QString& name) {
         set.SetPath(oldPath);
         return saved;
     }
-    return DeleteSetFiles(oldPath);
+    return DeleteSetFiles(oldPath, StoredDirectory::Keep);
 }
 
-support::Outcome DeleteSetFiles(const QString& path) {
+support::Outcome DeleteSetFiles(const QString& path, StoredDirectory directory) {
     // The description goes first: while it stays, the set still needs its cache.
     QFile description(support::ResolvePath(path + ".xml"));
     if (description.exists() && !description.remove())
         return {QString("Cannot delete \"%1\": %2.\nIts set will be listed again next time.")
                     .arg(description.fileName(), description.errorString())};
-    for (const char* extension : {".dat", ".hdr"})
-        QFile::remove(support::ResolvePath(path + extension));
+    QFile::remove(support::ResolvePath(path + ".dat"));
+    if (directory == StoredDirectory::Delete) QFile::remove(support::ResolvePath(path + ".hdr"));
     return {};
 }
 

@@ -15,10 +15,13 @@ support::Outcome CheckSetFileName(const QString& folder, const QString& name);
 support::Outcome CheckSetFolder(const QString& folder);
 
 // Saves the set under the new name, and only then deletes its old files. When it cannot be saved,
-// it keeps its name and its files.
+// it keeps its name and its files. A web set's stored directory stays where it was.
 support::Outcome RenameSetFiles(LibrarySet& set, const QString& name);
 
+enum class StoredDirectory { Delete, Keep };
+
 // `path` has no extension. The drawings stay. Fails when the set would be found again.
-support::Outcome DeleteSetFiles(const QString& path);
+support::Outcome DeleteSetFiles(const QString& path,
+                                StoredDirectory directory = StoredDirectory::Delete);
 
 }  // namespace stowbay

@@ -163,6 +163,7 @@ TEST_F(LibrariesPage, ALibraryIsDeletedDuringValidation) {
 TEST_F(LibrariesPage, OfTwoSetsOfOneNameTheSelectedOneIsDeleted) {
     MakeSet();
     Manage("Parts", "!click \"Add Library Set\"\n" + NewSet("Twin", "twin"));
+    harness::WriteFile(Path("sets/twin.hdr"), "directory");
     Manage("Twin", Commit("Name", "Parts") + "!click \"Delete Set\"\n!click Yes");
     EXPECT_THAT(SetFiles(), ElementsAre("parts.dat", "parts.xml"));
 
@@ -180,8 +181,9 @@ TEST_F(LibrariesPage, ASetKeepsItsFilesUntilTheRenamedOnesAreWritten) {
                         Commit("File Name", "blocked") + "!expect \"Cannot write\"");
     EXPECT_THAT(SetFiles(), ElementsAre("other.dat", "parts.dat", "parts.xml"));
 
+    harness::WriteFile(Path("sets/parts.hdr"), "directory");
     Manage("Parts", Commit("File Name", "fittings"));
-    EXPECT_THAT(SetFiles(), ElementsAre("fittings.dat", "fittings.xml", "other.dat"));
+    EXPECT_THAT(SetFiles(), ElementsAre("fittings.dat", "fittings.xml", "other.dat", "parts.hdr"));
     EXPECT_EQ(Saved("fittings").GetLibraryCount(), 2);
 }
 
