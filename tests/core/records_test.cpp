@@ -27,9 +27,16 @@ TEST_F(Records, SlotsAndFacesFollowTheProfileFrame) {
 TEST_F(Records, PointsAreNamedByTheirSlot) {
     const ExtrusionRecord bar = LoadExtrusionRecord(PlaceBar(kOblong, {}, {0, 0, 1}, 10));
     const std::vector<std::pair<AcGePoint3d, QString>> cases{
-        {{0.75, 2.25, 0}, "SE"},     {{0.75, 0.75, 10}, "EE"}, {{0.75, 0, 4}, "B0"},
-        {{0.75, 3, 4}, "T0"},        {{1.5, 2.25, 4}, "L1"},   {{0, 1.5, 4}, "R0"},
+        {{0.75, 2.25, 0}, "SE"},
+        {{0.75, 0.75, 10}, "EE"},
+        {{0.75, 0, 4}, "B0"},
+        {{0.75, 3, 4}, "T0"},
+        {{1.5, 2.25, 4}, "L1"},
+        {{0, 1.5, 4}, "R0"},
         {{0.75, -0.1, 4}, "NOSLOT"},
+        // Two slots 1.5 apart reach 0.85 each way, and the first one wins in between.
+        {{1.5, 1.5, 4}, "L0"},
+        {{2.4, 0.75, 4}, "NOSLOT"},
     };
     for (const auto& [point, name] : cases) {
         OperationEntry entry{.Point = point};
