@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QDebug>
 #include <QHash>
 #include <QScopeGuard>
 
@@ -58,9 +59,12 @@ struct CDao2Recordset::Result {
     }
 };
 
-void CDao2Recordset::Open(CDao2Database& database, const QString& statement,
+bool CDao2Recordset::Open(CDao2Database& database, const QString& statement,
                           const QVariantList& parameters) {
-    Close();
+    if (IsOpen()) {
+        qDebug("CDao2Recordset already open.");
+        return false;
+    }
     sqlite3_stmt& prepared = database.Prepare(statement);
     // A statement that is left running would keep the file locked.
     const auto reset = qScopeGuard([&] {
@@ -76,6 +80,7 @@ void CDao2Recordset::Open(CDao2Database& database, const QString& statement,
     while ((status = sqlite3_step(&prepared)) == SQLITE_ROW) result->ReadRow(prepared);
     if (status != SQLITE_DONE) database.ThrowLastError();
     m_result = std::move(result);
+    return true;
 }
 
 bool CDao2Recordset::IsEOF() const {

@@ -15,8 +15,9 @@ class CDao2Database;
 class CDao2Recordset {
 public:
     // Binds `parameters` (texts or numbers) to the statement's "?" and reads all rows.
-    // Throws CDao2Exception, and is then closed.
-    void Open(CDao2Database& database, const QString& statement,
+    // Throws CDao2Exception, and is then closed. False, with nothing changed, while it is open:
+    // a result that is still being read is not thrown away.
+    bool Open(CDao2Database& database, const QString& statement,
               const QVariantList& parameters = {});
     void Close() { *this = {}; }
     bool IsOpen() const { return m_result != nullptr; }

@@ -45,6 +45,16 @@ TEST_F(Database, AJoinGivesTheFirstColumnOfANameUnlessTheTableIsNamed) {
     EXPECT_EQ(row.Text("b.ID"), "second");
 }
 
+TEST_F(Database, AResultThatIsStillOpenIsNotReplaced) {
+    WriteDatabase("create table t (ID text); insert into t values ('kept')");
+    auto row = QueryProducts("select * from t");
+    EXPECT_FALSE(row.Open(*OpenProductDatabase(), "select 'other' as ID"));
+    EXPECT_EQ(row.Text("ID"), "kept");
+    row.Close();
+    EXPECT_TRUE(row.Open(*OpenProductDatabase(), "select 'other' as ID"));
+    EXPECT_EQ(row.Text("ID"), "other");
+}
+
 TEST_F(Database, ParametersAreBoundAndTheFileIsNeverWritten) {
     WriteProducts("insert into products (ID, Ext_XDIM) values ('A', 1.5), ('O''NEIL', 3)");
     EXPECT_TRUE(ProductRow("x' or ''='").IsEOF());
