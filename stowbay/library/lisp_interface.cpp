@@ -84,9 +84,10 @@ int Finish() {
 }
 
 void Define(const QString& name, int (*handler)()) {
-    static int lastCode = 0;
-    acedDefun(name, ++lastCode);
-    acedRegFunc(handler, lastCode);
+    QStringList& defined = Settings().DefinedLispNames;
+    defined << name;
+    acedDefun(name, int(defined.size()));
+    acedRegFunc(handler, int(defined.size()));
 }
 
 }  // namespace

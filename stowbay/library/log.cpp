@@ -16,16 +16,6 @@ constexpr qsizetype kMaxMessageLength = 1999;
 constexpr qsizetype kRuleLength = 51;
 constexpr std::size_t kMaxTimeLength = 128;
 
-// Empty without the folder, which is looked for once.
-const QString& LogPath() {
-    static const QString path = [] {
-        const QString folder = Settings().BaseDirectory + "/Log";
-        return support::FolderExists(folder) ? support::ResolvePath(folder + "/stowbay.log")
-                                             : QString();
-    }();
-    return path;
-}
-
 QString Filled(const char* format, const QString& first, const QString& second) {
     const QStringList pieces = QString(format).split("%s");
     QString message = pieces.front();
@@ -36,12 +26,18 @@ QString Filled(const char* format, const QString& first, const QString& second) 
 }  // namespace
 
 void WriteLog(const char* format, const QString& first, const QString& second) {
-    if (LogPath().isEmpty()) return;
-    QFile file(LogPath());
+    SettingsData& settings = Settings();
+    if (!settings.LogEnabled) return;
+    const bool firstEntry = settings.LogPath.isEmpty();
+    if (firstEntry) {
+        const QString folder = settings.BaseDirectory + "/Log";
+        settings.LogEnabled = support::FolderExists(folder);
+        if (!settings.LogEnabled) return;
+        settings.LogPath = support::ResolvePath(folder + "/stowbay.log");
+    }
+    QFile file(settings.LogPath);
     if (!file.open(QIODevice::Append)) return;
-
-    static bool begun = false;
-    if (!std::exchange(begun, true)) file.write(QByteArray(kRuleLength, '-') + "\r\n");
+    if (firstEntry) file.write(QByteArray(kRuleLength, '-') + "\r\n");
     const QString time = FormatTime(std::time(nullptr), "%X %x");
     file.write(support::ToCp1252(QString(time + ": " + Filled(format, first, second) + "\r\n")));
 }

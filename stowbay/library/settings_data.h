@@ -50,6 +50,12 @@ public:
     QString SettingsPath;
     QStringList SetFolders;
 
+    // The log file, fixed by the first entry after each load of the module. Without a Log folder
+    // at that moment nothing is logged until the module is loaded again.
+    QString LogPath;
+    bool LogEnabled = true;
+    QStringList DefinedLispNames;  // in all documents; their count gives the next function code
+
     QString PendingOpen;              // the drawing that OVSBOPEN is to open
     std::vector<TempCopy> TempFiles;  // copies of web blocks that were handed to other modules
     QString WebExportFolder;          // as of the last export
