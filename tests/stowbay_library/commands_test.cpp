@@ -6,6 +6,7 @@
 #include "stowbay/library/drawing_info.h"
 #include "stowbay/library/insertion.h"
 #include "stowbay/library/to_web.h"
+#include "stowbay/library/toolbar.h"
 #include "support/paths.h"
 #include "tests/harness/session.h"
 #include "tests/harness/web_server.h"
@@ -96,6 +97,20 @@ private:
     Action m_action = Action::None;
     int m_block = 0;
 };
+
+using ToolbarTest = harness::Session;
+
+TEST_F(ToolbarTest, TheButtonGoesOnAToolbarThatIsLoadedOrLiesBesideTheModule) {
+    const QString add = "<add OVSTOWBAY Stowbay module 136>";
+    for (const QString& folder :
+         {Path("nowhere"), QCoreApplication::applicationDirPath() + "/toolbar", Path("nowhere")}) {
+        Settings().BaseDirectory = folder;
+        EXPECT_EQ(PelmoraSetupToolbar(), 1);
+    }
+    EXPECT_EQ(Output().count(add), 2);
+    acrxDynamicLinker()->unloadAll();
+    EXPECT_TRUE(Output().endsWith("<remove OVSTOWBAY>"));
+}
 
 TEST(PresetAnswersTest, FollowTheScaleAndRotationModes) {
     Library options;
