@@ -19,6 +19,7 @@ namespace {
 
 // All the digits that a double carries reliably: the last ones of a longer text are noise.
 constexpr int kShownDigits = 15;
+const QString kLongestResult = "-0.000000000000000e-000";
 
 class CDeflectionCalcDlg : public ModuleDialog {
 public:
@@ -65,6 +66,8 @@ void CDeflectionCalcDlg::Arrange() {
     inputs->addRow("Extrusion Length (inches):", m_length);
     inputs->addRow("Weight Load (pounds):", m_load);
     auto* results = new QFormLayout;
+    for (QLineEdit* result : {m_xDeflection, m_yDeflection})
+        result->setMinimumWidth(result->fontMetrics().horizontalAdvance(kLongestResult));
     results->addRow("X Deflection:", m_xDeflection);
     results->addRow("Y Deflection:", m_yDeflection);
     auto* numbers = new QHBoxLayout;
