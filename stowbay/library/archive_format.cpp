@@ -27,8 +27,8 @@ CalendarTime ToCalendarTime(const QDateTime& moment) {
 
 }  // namespace
 
-QString TooLargeReason(const QString& what) {
-    return QString("%1 is larger than %2 MB.").arg(what).arg(kLargestEntry >> 20);
+QString TooLargeReason(const QString& what, qint64 limit) {
+    return QString("%1 is larger than %2 MB.").arg(what).arg(limit >> 20);
 }
 
 QByteArray ArchiveTrailer::ToBytes() const {
@@ -62,7 +62,7 @@ PackedDirectory PackedDirectory::Of(const std::vector<ArchiveEntry>& entries) {
 }
 
 std::optional<std::vector<ArchiveEntry>> PackedDirectory::Files() const {
-    if (rawSize > kLargestEntry) return {};
+    if (rawSize > kLargestDirectory) return {};
     const auto raw = Decompress(bytes, rawSize);
     if (!raw) return {};
     ByteReader in(*raw);

@@ -12,11 +12,12 @@
 
 namespace stowbay {
 
-// No block's drawing and no directory comes near this. What an archive claims beyond it is refused
-// before any memory is set aside for it.
+// No block's drawing comes near the first, and the second lists some hundred thousand of them.
+// What an archive claims beyond them is refused before any memory is set aside for it.
 constexpr qint64 kLargestEntry = qint64(256) << 20;
+constexpr qint64 kLargestDirectory = qint64(32) << 20;
 
-QString TooLargeReason(const QString& what);
+QString TooLargeReason(const QString& what, qint64 limit);
 
 struct ArchiveEntry {
     QString name;

@@ -80,8 +80,8 @@ bool StdArchive::FetchDirectory(const QString& sideFile) {
     const auto trailer = ArchiveTrailer::FromBytes(*tail);
     if (!trailer || trailer->directoryOffset >= end) return FailReading(kNoArchive);
     const qint64 packedSize = end - trailer->directoryOffset;
-    if (std::max<qint64>(packedSize, trailer->rawDirectorySize) > kLargestEntry)
-        return FailReading(TooLargeReason("Its directory"));
+    if (std::max<qint64>(packedSize, trailer->rawDirectorySize) > kLargestDirectory)
+        return FailReading(TooLargeReason("Its directory", kLargestDirectory));
 
     const auto bytes = Fetch(trailer->directoryOffset, packedSize, kTransferSteps);
     if (!bytes) return false;
@@ -116,7 +116,7 @@ std::optional<QByteArray> StdArchive::ExtractData(int file) {
     QElapsedTimer timer;
     timer.start();
     if (std::max<qint64>(entry.packedSize, entry.rawSize) > kLargestEntry) {
-        FailReading(TooLargeReason(QString("The entry \"%1\"").arg(entry.name)));
+        FailReading(TooLargeReason(QString("The entry \"%1\"").arg(entry.name), kLargestEntry));
         return {};
     }
     const auto packed =

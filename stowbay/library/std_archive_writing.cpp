@@ -52,7 +52,7 @@ int StdArchive::AddFile(const QString& name, const QString& path) {
     const QString native = support::ResolvePath(path);
     // A reader would refuse it.
     if (QFileInfo(native).size() > kLargestEntry) {
-        m_error = TooLargeReason('"' + native + '"');
+        m_error = TooLargeReason('"' + native + '"', kLargestEntry);
         return -1;
     }
     const auto bytes = support::ReadFile(native, &m_error);

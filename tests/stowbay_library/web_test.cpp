@@ -221,16 +221,25 @@ TEST_F(WebTest, ASilentServerEndsInAFailureOrAtOnceOnCancel) {
     EXPECT_TRUE(reason.endsWith("Cancelled."));
 }
 
-TEST_F(WebTest, WhatClaimsMoreThanADrawingCanBeIsRefusedUnread) {
-    const QByteArray packed = "tiny";
-    const auto directory =
-        PackedDirectory::Of({{"Huge.dwg", 0, quint32(packed.size()), quint32(kLargestEntry + 1), 1,
-                              Md5Digest(packed)}});
-    const ArchiveTrailer trailer{quint32(packed.size()), directory.rawSize,
-                                 Md5Digest(directory.bytes)};
-    harness::WriteFile(Path("site/Huge.web"), packed + directory.bytes + trailer.ToBytes());
+TEST_F(WebTest, WhatClaimsMoreThanADrawingOrADirectoryCanBeIsRefusedUnread) {
+    // Little is in the archive, whatever its directory and trailer claim. 0 claims the truth.
+    const auto publish = [this](const QString& name, qint64 entrySize, qint64 directorySize) {
+        const QByteArray packed = "tiny";
+        const auto directory = PackedDirectory::Of(
+            {{"Huge.dwg", 0, quint32(packed.size()), quint32(entrySize), 1, Md5Digest(packed)}});
+        const ArchiveTrailer trailer{quint32(packed.size()),
+                                     quint32(directorySize ? directorySize : directory.rawSize),
+                                     Md5Digest(directory.bytes)};
+        harness::WriteFile(Path("site/" + name), packed + directory.bytes + trailer.ToBytes());
+    };
+    publish("Huge.web", kLargestEntry + 1, 0);
+    publish("Wide.web", 4, kLargestDirectory + 1);
     harness::WebServer server(Path("site"));
     StdArchive archive;
+    EXPECT_FALSE(archive.Open(server.Url("Wide.web")));
+    EXPECT_THAT(archive.Error().toStdString(), testing::HasSubstr("larger than 32 MB"));
+    EXPECT_EQ(server.TakeRequests().size(), 2u);
+
     ASSERT_TRUE(archive.Open(server.Url("Huge.web")));
     server.TakeRequests();
     EXPECT_FALSE(archive.ExtractData(0));
