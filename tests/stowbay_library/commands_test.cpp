@@ -199,6 +199,9 @@ TEST_F(CommandsTest, AttachesAndOpensADrawingWhosePathHasBlanks) {
         EXPECT_EQ(curDoc()->docTitle(), "Hex Bolt.dxf");
         EXPECT_EQ(acDocManager()->documents().size(), 2u);
     }
+    acDocManager()->activateDocument(first);  // the user's own OVSBOPEN goes there once more
+    Play("OVSBOPEN");
+    EXPECT_EQ(curDoc()->docTitle(), "Hex Bolt.dxf");
     EXPECT_EQ(Evaluate("(OVSTOWBAY_FINISH \"in the second document\")"), "T");
 }
 
