@@ -6,7 +6,6 @@
 #include "host/solids/solid.h"
 #include "kelvaro/core/comparisons.h"
 #include "kelvaro/core/entity_xdata.h"
-#include "kelvaro/core/outlines.h"
 
 namespace kelvaro {
 
@@ -15,19 +14,8 @@ namespace {
 constexpr double kAreaTolerance = 0.5;
 constexpr double kSizeTolerance = 0.25;
 
-bool SameOutline(const AcGePoint3dArray& p, const AcGePoint3dArray& q) {
-    PolylineShape first = GetPolylineShape(p);
-    PolylineShape second = GetPolylineShape(q);
-    std::ranges::sort(first.lengths);
-    std::ranges::sort(second.lengths);
-    return NumbersEqual(first.lengths, second.lengths) &&
-           NumbersEqualCyclic(first.angles, second.angles);
-}
-
 // A solid without a recorded size is like no other.
-bool SameSize(const EntityXData& p, const EntityXData& q, const QString& sizeKey) {
-    const auto first = p.GetReal(sizeKey);
-    const auto second = q.GetReal(sizeKey);
+bool SameSize(const std::optional<double>& first, const std::optional<double>& second) {
     return first && second && NumbersWithin(*first, *second, kSizeTolerance);
 }
 
@@ -37,24 +25,39 @@ bool SameCountMaps(const std::map<QString, int>& first, const std::map<QString, 
     return std::ranges::includes(second, first);
 }
 
-bool SameArea(AcDbObjectId p, AcDbObjectId q) {
-    if (const auto first = OpenForRead<AcDb3dPolyline>(p)) {
-        const auto second = OpenForRead<AcDb3dPolyline>(q);
-        return second && first->vertexIds().size() == second->vertexIds().size() &&
-               NumbersWithin(first->getArea(), second->getArea(), kAreaTolerance);
+PanelShape::PanelShape(AcDbObjectId piece) {
+    if (const auto outline = OpenForRead<AcDb3dPolyline>(piece)) {
+        const AcGePoint3dArray points = outline->points();
+        m_kind = Kind::Outline;
+        m_area = outline->getArea();
+        m_vertices = points.size();
+        m_outline = GetPolylineShape(points);
+        std::ranges::sort(m_outline.lengths);
+    } else if (const auto solid = OpenForRead<AcDb3dSolid>(piece)) {
+        const EntityXData xdata(*solid);
+        m_kind = Kind::Solid;
+        m_area = solid->getArea();
+        m_width = xdata.GetReal(key::kExtWidth);
+        m_depth = xdata.GetReal(key::kExtDepth);
     }
-    const auto first = OpenForRead<AcDb3dSolid>(p);
-    const auto second = OpenForRead<AcDb3dSolid>(q);
-    return first && second && NumbersWithin(first->getArea(), second->getArea(), kAreaTolerance);
 }
 
-bool IsSamePart(AcDbObjectId p, AcDbObjectId q) {
-    if (!OpenForRead<AcDb3dSolid>(p) || !OpenForRead<AcDb3dSolid>(q)) {
-        return SameOutline(PolylinePoints(p), PolylinePoints(q));
+bool PanelShape::SameAreaAs(const PanelShape& other) const {
+    if (m_kind != other.m_kind || m_kind == Kind::Other) return false;
+    return m_vertices == other.m_vertices && NumbersWithin(m_area, other.m_area, kAreaTolerance);
+}
+
+bool PanelShape::IsSamePartAs(const PanelShape& other) const {
+    if (m_kind != other.m_kind) return false;
+    switch (m_kind) {
+        case Kind::Outline:
+            return NumbersEqual(m_outline.lengths, other.m_outline.lengths) &&
+                   NumbersEqualCyclic(m_outline.angles, other.m_outline.angles);
+        case Kind::Solid:
+            return SameSize(m_width, other.m_width) && SameSize(m_depth, other.m_depth);
+        case Kind::Other: return false;
     }
-    const EntityXData first(p);
-    const EntityXData second(q);
-    return SameSize(first, second, key::kExtWidth) && SameSize(first, second, key::kExtDepth);
+    return false;
 }
 
 }  // namespace kelvaro

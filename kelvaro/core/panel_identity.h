@@ -6,18 +6,35 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 
 #include "host/drawing/object_id.h"
+#include "kelvaro/core/outlines.h"
 
 namespace kelvaro {
 
 // Every part of `first` is in `second` as often.
 bool SameCountMaps(const std::map<QString, int>& first, const std::map<QString, int>& second);
 
-// Outlines must also have equally many vertices. For solids it is the surface area.
-bool SameArea(AcDbObjectId p, AcDbObjectId q);
+// What the comparisons read of one piece. It is taken once for each piece, because grouping
+// compares a piece with many others.
+class PanelShape {
+public:
+    explicit PanelShape(AcDbObjectId piece);
 
-// Outlines by their edge lengths and corner angles, solids by their recorded width and depth.
-bool IsSamePart(AcDbObjectId p, AcDbObjectId q);
+    // Outlines must also have equally many vertices. For solids it is the surface area.
+    bool SameAreaAs(const PanelShape& other) const;
+    // Outlines by their edge lengths and corner angles, solids by their recorded width and depth.
+    bool IsSamePartAs(const PanelShape& other) const;
+
+private:
+    enum class Kind { Outline, Solid, Other };
+
+    Kind m_kind = Kind::Other;
+    double m_area = 0;
+    std::size_t m_vertices = 0;
+    PolylineShape m_outline;  // its lengths sorted
+    std::optional<double> m_width, m_depth;
+};
 
 }  // namespace kelvaro

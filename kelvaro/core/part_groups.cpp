@@ -14,10 +14,10 @@ namespace kelvaro {
 
 namespace {
 
-// Bars can only be the same when these are.
+// Bars can only be the same when these are. Zero has one sign here, as for ==.
 auto BucketKey(const ExtrusionRecord& bar) {
     return std::tuple(
-        bar.PartNumber.toUpper(), std::bit_cast<std::uint64_t>(bar.Length),
+        bar.PartNumber.toUpper(), std::bit_cast<std::uint64_t>(bar.Length + 0.0),
         bar.StartFasteners.size(), bar.StartTaps.size(), bar.EndFasteners.size(),
         bar.EndTaps.size(),
         bar.TopOps.size() + bar.BottomOps.size() + bar.LeftOps.size() + bar.RightOps.size());
@@ -42,11 +42,29 @@ std::size_t JoinGroup(std::vector<Candidate>& bucket, Machining bar, std::size_t
     return newGroup;
 }
 
-bool IsSamePanel(const PanelRecord& first, const PanelRecord& panel) {
-    return panel.PartNumber == first.PartNumber && panel.Thickness == first.Thickness &&
-           panel.OperationPartCounts.size() == first.OperationPartCounts.size() &&
-           SameCountMaps(first.OperationPartCounts, panel.OperationPartCounts) &&
-           SameArea(first.Id, panel.Id) && IsSamePart(first.Id, panel.Id);
+// A group's first panel, with its shape once a panel has been compared with it.
+struct PanelGroupHead {
+    int number = 0;
+    const PanelRecord* first = nullptr;
+    std::optional<PanelShape> shape;
+};
+
+// Only panels of one material and thickness can be alike.
+auto MaterialKey(const PanelRecord& panel) {
+    return std::pair(panel.PartNumber, std::bit_cast<std::uint64_t>(panel.Thickness + 0.0));
+}
+
+// The shapes are measured on the first comparison that needs them.
+bool IsSamePanel(PanelGroupHead& head, const PanelRecord& panel, std::optional<PanelShape>& shape) {
+    const PanelRecord& first = *head.first;
+    if (panel.PartNumber != first.PartNumber || panel.Thickness != first.Thickness ||
+        panel.OperationPartCounts.size() != first.OperationPartCounts.size() ||
+        !SameCountMaps(first.OperationPartCounts, panel.OperationPartCounts)) {
+        return false;
+    }
+    if (!head.shape) head.shape.emplace(first.Id);
+    if (!shape) shape.emplace(panel.Id);
+    return head.shape->SameAreaAs(*shape) && head.shape->IsSamePartAs(*shape);
 }
 
 }  // namespace
@@ -113,15 +131,29 @@ ExtrusionGroups GroupIdenticalExtrusions(std::vector<ExtrusionRecord> extrusions
 }
 
 PanelGroups GroupIdenticalPanels(std::vector<PanelRecord> panels) {
-    PanelGroups groups;
-    for (PanelRecord& panel : panels) {
-        const auto found = std::ranges::find_if(groups, [&](const auto& group) {
-            const PanelRecord& first = group.second.front();
-            return panel.HoleIds.empty() && first.HoleIds.empty() && IsSamePanel(first, panel);
-        });
-        const int number = found == groups.end() ? static_cast<int>(groups.size()) : found->first;
-        groups[number].push_back(std::move(panel));
+    std::map<decltype(MaterialKey({})), std::vector<PanelGroupHead>> heads;
+    std::vector<int> numbers;
+    int groupCount = 0;
+    for (const PanelRecord& panel : panels) {
+        numbers.push_back(groupCount);
+        // A panel with holes is a group of its own.
+        if (!panel.HoleIds.empty()) {
+            ++groupCount;
+            continue;
+        }
+        std::vector<PanelGroupHead>& bucket = heads[MaterialKey(panel)];
+        std::optional<PanelShape> shape;
+        const auto found = std::ranges::find_if(
+            bucket, [&](PanelGroupHead& head) { return IsSamePanel(head, panel, shape); });
+        if (found != bucket.end()) {
+            numbers.back() = found->number;
+        } else {
+            bucket.push_back({groupCount++, &panel, std::move(shape)});
+        }
     }
+    PanelGroups groups;
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        groups[numbers[i]].push_back(std::move(panels[i]));
     return groups;
 }
 
