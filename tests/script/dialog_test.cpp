@@ -52,13 +52,17 @@ void RunSampleDialog() {
     auto* ask = new QPushButton("Bore && Ask...");
     QObject::connect(ask, &QPushButton::clicked,
                      [] { heard << (support::AskYesNo("Sure?", "Check") ? "yes" : "no"); });
+    // In the window the dialog is put aside while the command line asks.
+    auto* pick = new QPushButton("Pick");
+    QObject::connect(pick, &QPushButton::clicked,
+                     [] { heard << (acedGetPoint("Point: ") ? "picked" : "not picked"); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply);
     buttons->button(QDialogButtonBox::Apply)->setEnabled(false);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     form->addRow("Count", count);
     form->addRow("Units:", units);
     for (QWidget* row :
-         QWidgetList{EndGroup("Near"), EndGroup("Far"), Parts(), Page(), ask, buttons})
+         QWidgetList{EndGroup("Near"), EndGroup("Far"), Parts(), Page(), ask, pick, buttons})
         form->addRow(row);
 
     const bool accepted = dialog.exec() == QDialog::Accepted;
@@ -89,6 +93,11 @@ TEST_F(ScriptedDialog, EveryVerbReachesItsHandler) {
     heard.removeDuplicates();
     EXPECT_EQ(heard.join('|'), "Far=22.5|Heavy|By &Size|left|yes|12 Metric");
     EXPECT_TRUE(output.contains("[Check] Sure?\n"));
+}
+
+TEST_F(ScriptedDialog, EscapeAtAPromptOfTheDialogCancelsOnlyThePrompt) {
+    Play("SAMPLE\n!click Pick\n1,2\n!click Pick\n!esc\n!click OK");
+    EXPECT_EQ(heard.join('|'), "picked|not picked|0 English");
 }
 
 TEST_F(ScriptedDialog, AFailureNamesItsLineAndClosesEverything) {

@@ -128,7 +128,10 @@ std::optional<QString> ScriptPlayer::NextAnswer(const QString& prompt, bool mayE
         try {
             const auto action = ScriptAction::Parse(*line);
             QWidget* dialog = action ? FrontDialog() : nullptr;
-            if (action && (action->verb != "esc" || dialog)) {
+            // Escape closes a window that stays open beside the command line. A modal dialog in
+            // front is one whose handler asks this, and which the window puts aside meanwhile.
+            const bool beside = dialog && !dialog->isModal();
+            if (action && (action->verb != "esc" || beside)) {
                 Act(*action, dialog);
                 continue;
             }
