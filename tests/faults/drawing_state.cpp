@@ -24,30 +24,47 @@ QString Text(const AcGePoint3d& point) {
     return Text(point.x) + ',' + Text(point.y) + ',' + Text(point.z);
 }
 
-QString Describe(const AcDbEntity& entity) {
-    QStringList words{entity.objectId().handle().text(), typeid(entity).name(), entity.layer()};
-    if (const AcDbExtents box = entity.getGeomExtents(); !box.isEmpty())
-        words << Text(box.minPoint()) << Text(box.maxPoint());
-    const ResbufChain xdata = entity.xData();
+QStringList XData(const AcDbObject& object) {
+    QStringList words;
+    const ResbufChain xdata = object.xData();
     for (const resbuf* item = xdata.get(); item; item = item->rbnext) {
         const ads_val& value = item->resval;
         words << (value.rstring.isEmpty()
                       ? Text(value.rpoint) + ',' + Text(value.rreal + value.rint)
                       : value.rstring);
     }
-    return words.join(' ');
+    return words;
+}
+
+QString Describe(const AcDbEntity& entity) {
+    QStringList words{entity.objectId().handle().text(), typeid(entity).name(), entity.layer()};
+    if (const AcDbExtents box = entity.getGeomExtents(); !box.isEmpty())
+        words << Text(box.minPoint()) << Text(box.maxPoint());
+    return (words + XData(entity)).join(' ');
+}
+
+// Layers hold the settings that commands keep in the drawing, such as its custom parts.
+QString Describe(const AcDbLayerTableRecord& layer) {
+    const QStringList words{"layer", layer.name(), layer.isLocked() ? "locked" : "open"};
+    return (words + XData(layer)).join(' ');
 }
 
 }  // namespace
 
 QStringList DrawingState() {
-    QStringList lines;
+    QStringList lines{"layout " + std::get<QString>(*acedGetVar("CTAB"))};
     const auto table = OpenForRead<AcDbBlockTable>(curDoc()->database()->blockTableId());
     for (const AcDbObjectId block : table->recordIds()) {
-        if (!OpenForRead<AcDbBlockTableRecord>(block)->isLayout()) continue;
+        const auto record = OpenForRead<AcDbBlockTableRecord>(block);
+        // Saving may number anonymous blocks anew.
+        if (!record->name().startsWith('*')) lines << "block " + record->name();
+        if (!record->isLayout()) continue;
         for (const AcDbObjectId id : EntityIds(block))
             lines << Describe(*OpenForRead<AcDbEntity>(id));
     }
+    const auto layers = OpenForRead<AcDbLayerTable>(curDoc()->database()->layerTableId());
+    for (const AcDbObjectId layer : layers->recordIds())
+        lines << Describe(*OpenForRead<AcDbLayerTableRecord>(layer));
     return lines;
 }
 

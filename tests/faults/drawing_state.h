@@ -6,7 +6,8 @@
 
 namespace harness {
 
-// One line for each entity of the model and the sheets, with its kind, layer, box and xdata.
+// One line for each entity of the model and the sheets, with its kind, layer, box and xdata,
+// one for each block and layer, and the layout in front.
 QStringList DrawingState();
 // The variables and the UCS, which a command may borrow but must give back.
 QStringList EditorState();
