@@ -48,11 +48,6 @@ bool Says(const Answer& answer, const char* word) {
     return typed.compare(word, Qt::CaseInsensitive) == 0;
 }
 
-bool IsInCurrentSpace(AcDbObjectId id) {
-    const auto entity = OpenForRead<AcDbEntity>(id);
-    return entity && entity->ownerId() == host::CurrentSpace();
-}
-
 // What an answer selects, which may be nothing; none when it is not a way of selecting.
 std::optional<AcDbObjectIdArray> EntitiesOf(const Prompt& prompt, const Answer& answer,
                                             const QString& typeFilter) {
@@ -67,8 +62,10 @@ std::optional<AcDbObjectIdArray> EntitiesOf(const Prompt& prompt, const Answer& 
     } else if (answer.kind == Answer::Kind::Text) {
         return std::nullopt;
     }
+    const AcDbObjectId space = host::CurrentSpace();
     std::erase_if(ids, [&](AcDbObjectId id) {
-        return !IsInCurrentSpace(id) || !HasType(*OpenForRead<AcDbEntity>(id), typeFilter);
+        const auto entity = OpenForRead<AcDbEntity>(id);
+        return !entity || entity->ownerId() != space || !HasType(*entity, typeFilter);
     });
     return ids;
 }

@@ -63,6 +63,10 @@ bool AlternativeMatches(QStringView text, std::span<const QStringView> elements)
 }  // namespace
 
 bool acutWcMatchEx(QStringView text, QStringView pattern, bool ignoreCase) {
+    // Most patterns, such as a selection filter's "3DSOLID", are plain names.
+    static constexpr QStringView kSpecial = u"#@.*?~[],`";
+    if (std::ranges::none_of(pattern, [](QChar c) { return kSpecial.contains(c); }))
+        return text.compare(pattern, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
     if (ignoreCase) return acutWcMatch(text.toString().toUpper(), pattern.toString().toUpper());
 
     std::vector<std::vector<QStringView>> alternatives(1);

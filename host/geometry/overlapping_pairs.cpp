@@ -1,15 +1,18 @@
 #include "host/geometry/overlapping_pairs.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
-// A tree of boxes around boxes. A leaf has no halves, and stands for the box `index`.
+// Boxes in one leaf are tried against each other directly: fewer, larger leaves beat a deeper tree.
+constexpr std::size_t kLeafSize = 4;
+
+// A tree of boxes around boxes, kept in one array. A leaf holds `count` members, from `first` on.
 struct Node {
     AcDbExtents box;
-    std::size_t index = 0;
-    std::unique_ptr<Node> low, high;
+    std::size_t first = 0, count = 0;  // count 0: an inner node
+    std::size_t low = 0, high = 0;
+    bool isLeaf() const { return count > 0; }
 };
 
 int LongestAxis(const AcGeVector3d& size) {
@@ -17,35 +20,106 @@ int LongestAxis(const AcGeVector3d& size) {
     return size.y >= size.z ? 1 : 2;
 }
 
-std::unique_ptr<Node> BuildTree(std::span<const AcDbExtents> boxes,
-                                std::span<std::size_t> members) {
-    auto node = std::make_unique<Node>();
-    node->index = members.front();
-    AcDbExtents centres;
-    for (const std::size_t i : members) {
-        node->box.addExt(boxes[i]);
-        centres.addPoint(boxes[i].centre());
+class Tree {
+public:
+    Tree(std::span<const AcDbExtents> boxes, std::vector<std::size_t> members)
+        : m_boxes(boxes), m_members(std::move(members)) {
+        m_nodes.reserve(2 * m_members.size() / kLeafSize + 1);
+        build(0, m_members.size());
     }
-    if (members.size() == 1) return node;
 
-    const int axis = LongestAxis(centres.size());
-    const std::size_t half = members.size() / 2;
-    std::ranges::nth_element(members, members.begin() + half, {},
-                             [&](std::size_t i) { return boxes[i].centre().asVector()[axis]; });
-    node->low = BuildTree(boxes, members.first(half));
-    node->high = BuildTree(boxes, members.subspan(half));
-    return node;
-}
-
-void AddLaterNeighbours(const Node& node, std::size_t index, const AcDbExtents& box,
-                        std::vector<IndexPair>& pairs) {
-    if (!node.box.overlaps(box)) return;
-    if (node.low) {
-        AddLaterNeighbours(*node.low, index, box, pairs);
-        AddLaterNeighbours(*node.high, index, box, pairs);
-    } else if (node.index > index) {
-        pairs.emplace_back(index, node.index);
+    // Every pair of members whose boxes meet, each once and in no order.
+    std::vector<IndexPair> pairs() {
+        m_pairs.clear();
+        within(0);
+        return std::move(m_pairs);
     }
+
+private:
+    std::size_t build(std::size_t first, std::size_t count) {
+        const std::size_t at = m_nodes.size();
+        m_nodes.emplace_back();
+        const std::span members(m_members.data() + first, count);
+        AcDbExtents box, centres;
+        for (const std::size_t i : members) {
+            box.addExt(m_boxes[i]);
+            centres.addPoint(m_boxes[i].centre());
+        }
+        m_nodes[at].box = box;
+        if (count <= kLeafSize) {
+            m_nodes[at].first = first;
+            m_nodes[at].count = count;
+            return at;
+        }
+        const int axis = LongestAxis(centres.size());
+        const std::size_t half = count / 2;
+        std::ranges::nth_element(members, members.begin() + half, {}, [&](std::size_t i) {
+            return m_boxes[i].centre().asVector()[axis];
+        });
+        const std::size_t low = build(first, half);
+        const std::size_t high = build(first + half, count - half);
+        m_nodes[at].low = low;
+        m_nodes[at].high = high;
+        return at;
+    }
+
+    std::span<const std::size_t> membersOf(const Node& leaf) const {
+        return {m_members.data() + leaf.first, leaf.count};
+    }
+
+    void add(std::size_t i, std::size_t j) {
+        if (m_boxes[i].overlaps(m_boxes[j])) m_pairs.emplace_back(std::min(i, j), std::max(i, j));
+    }
+
+    // The pairs inside one subtree: those of each half, and those across the halves.
+    void within(std::size_t at) {
+        const Node& node = m_nodes[at];
+        if (node.isLeaf()) {
+            const auto members = membersOf(node);
+            for (std::size_t a = 0; a < members.size(); ++a)
+                for (std::size_t b = a + 1; b < members.size(); ++b) add(members[a], members[b]);
+            return;
+        }
+        within(node.low);
+        within(node.high);
+        across(node.low, node.high);
+    }
+
+    // The pairs with one member in each of two disjoint subtrees.
+    void across(std::size_t first, std::size_t second) {
+        const Node& a = m_nodes[first];
+        const Node& b = m_nodes[second];
+        if (!a.box.overlaps(b.box)) return;
+        if (a.isLeaf() && b.isLeaf()) {
+            for (const std::size_t i : membersOf(a))
+                for (const std::size_t j : membersOf(b)) add(i, j);
+        } else if (b.isLeaf() ||
+                   (!a.isLeaf() && a.box.size().lengthSqrd() > b.box.size().lengthSqrd())) {
+            across(a.low, second);
+            across(a.high, second);
+        } else {
+            across(first, b.low);
+            across(first, b.high);
+        }
+    }
+
+    std::span<const AcDbExtents> m_boxes;
+    std::vector<std::size_t> m_members;
+    std::vector<Node> m_nodes;
+    std::vector<IndexPair> m_pairs;
+};
+
+// Ascending order in linear time: by the first index through counting, then each run by the second.
+void SortPairs(std::vector<IndexPair>& pairs, std::size_t boxes) {
+    std::vector<std::size_t> start(boxes + 1, 0);
+    for (const auto& pair : pairs) ++start[pair.first + 1];
+    for (std::size_t i = 0; i < boxes; ++i) start[i + 1] += start[i];
+    std::vector<IndexPair> sorted(pairs.size());
+    std::vector<std::size_t> next(start.begin(), start.end() - 1);
+    for (const auto& pair : pairs) sorted[next[pair.first]++] = pair;
+    for (std::size_t i = 0; i < boxes; ++i)
+        std::sort(sorted.begin() + start[i], sorted.begin() + start[i + 1]);
+    pairs = std::move(sorted);
 }
 
 }  // namespace
@@ -56,9 +130,7 @@ std::vector<IndexPair> OverlappingPairs(std::span<const AcDbExtents> boxes) {
         if (!boxes[i].isEmpty()) members.push_back(i);
     if (members.empty()) return {};
 
-    const auto tree = BuildTree(boxes, members);
-    std::vector<IndexPair> pairs;
-    for (const std::size_t i : members) AddLaterNeighbours(*tree, i, boxes[i], pairs);
-    std::ranges::sort(pairs);
+    std::vector<IndexPair> pairs = Tree(boxes, std::move(members)).pairs();
+    SortPairs(pairs, boxes.size());
     return pairs;
 }

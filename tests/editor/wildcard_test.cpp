@@ -27,10 +27,12 @@ TEST(Wildcard, MatchesEveryKindOfElement) {
         {"a`*", "ab", false},
         {"a`,b", "a,b", true},
         {"abc", "ABC", false},
+        {"abc", "abcd", false},
     };
     for (const auto& [pattern, text, matches] : cases) {
         EXPECT_EQ(acutWcMatch(text, pattern), matches) << qPrintable(pattern + " on " + text);
     }
     EXPECT_TRUE(acutWcMatchEx(u"15-ul", u"*[T-V]L", true));
+    EXPECT_TRUE(acutWcMatchEx(u"3dSolid", u"3DSOLID", true));
     EXPECT_FALSE(acutWcMatch(QString(2000, 'a'), QString("*a").repeated(50) + 'b'));
 }

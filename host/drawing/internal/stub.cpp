@@ -13,7 +13,13 @@ void AcDbStub::list() {
 
 void AcDbStub::unlist() {
     if (!isMember || erased || !owner->members) return;
-    owner->members->inOrder.erase(order);
+    auto& inOrder = owner->members->inOrder;
+    // Undo takes the newest members back first, so the last one is the usual case.
+    if (!inOrder.empty() && inOrder.rbegin()->first == order) {
+        inOrder.erase(std::prev(inOrder.end()));
+    } else {
+        inOrder.erase(order);
+    }
     const QString& name = host::Store::EntryName(*object);
     if (!name.isEmpty()) owner->members->byName.remove(name.toCaseFolded(), this);
 }
