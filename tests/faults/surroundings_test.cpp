@@ -51,6 +51,34 @@ TEST_F(Surroundings, AFullDiskOrAKillDuringASaveLeavesTheOldFile) {
     }
 }
 
+// The block library's set lies beside the program: its description (9 KB) is written first, then
+// its cache (260 KB), and the limits fall into each of them.
+TEST_F(Surroundings, AFullDiskOrAKillDuringASaveLeavesTheOldLibrarySet) {
+    ASSERT_EQ(Shell(R"(cp -r "$1" app)").status, 0);
+    WriteFile(Path("rename.scr"),
+              "OVSTOWBAY\n!click Libraries\n!select \"End Taps\"\n!click \"Reload Library\"\n"
+              "!set Name Threads\n!key Return\n!esc\n");
+    const QStringList files = QDir(Path("app")).entryList(QDir::Files | QDir::Hidden);
+    const QByteArray description = ReadFile(Path("app/Orvanta.xml"));
+    const QByteArray cache = ReadFile(Path("app/Orvanta.dat"));
+    for (const int kilobytes : {4, 64}) {
+        SCOPED_TRACE(kilobytes);
+        const QString run =
+            QString("ulimit -c 0 -f %1; app/kelvaro --script rename.scr").arg(kilobytes);
+        const ProgramResult full = Shell("trap '' XFSZ; " + run);
+        EXPECT_TRUE(full.out.contains("[Stowbay] Cannot write")) << full.out.toStdString();
+        EXPECT_EQ(Shell(run + "; kill -l $?").out.right(5), "XFSZ\n");
+        EXPECT_EQ(QDir(Path("app")).entryList(QDir::Files | QDir::Hidden), files);
+        EXPECT_TRUE(ReadFile(Path("app/Orvanta.xml")) == description);
+        EXPECT_TRUE(ReadFile(Path("app/Orvanta.dat")) == cache);
+    }
+    // Without a limit the set is read whole, and the same change is kept.
+    ASSERT_EQ(Shell("app/kelvaro --script rename.scr").status, 0);
+    EXPECT_EQ(QDir(Path("app")).entryList(QDir::Files | QDir::Hidden), files);
+    EXPECT_TRUE(ReadFile(Path("app/Orvanta.xml")).contains("<Name>Threads</Name>"));
+    EXPECT_FALSE(ReadFile(Path("app/Orvanta.dat")) == cache);
+}
+
 TEST_F(Surroundings, ACopyInAnyFolderGivesTheSameOrderUnderADecimalComma) {
     const ProgramResult played = Shell(R"sh(
         set -e
