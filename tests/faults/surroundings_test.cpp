@@ -79,6 +79,63 @@ TEST_F(Surroundings, AFullDiskOrAKillDuringASaveLeavesTheOldLibrarySet) {
     EXPECT_FALSE(ReadFile(Path("app/Orvanta.dat")) == cache);
 }
 
+// The program keeps its preferences and its block library's set in its own folder. There each
+// change that cannot be kept says so, and what was kept before stays as it was.
+TEST_F(Surroundings, AReadOnlyCopySaysWhatItCannotKeepAndLosesNothing) {
+    WriteFile(Path("keep.scr"), R"(KVROPREFS
+!set "Hidden Lines/Layer Name" DASHES
+!click OK
+!expect "Hidden Lines"
+!click Cancel
+KVROPREFS
+!click Change...
+../read only/Kelvaro.lin
+!click Cancel
+OVSTOWBAY
+!click Libraries
+!expect "will be lost on closing"
+!click "Add Library Set"
+!set Name More
+!set File more
+!click OK
+!expect "is read-only, so no library set can be saved there"
+!click Cancel
+!select "End Taps"
+!set Name Threads
+!key Return
+!esc
+)");
+    const ProgramResult played = Shell(R"sh(
+        set -e
+        chmod o+x "$TMPDIR/.." "$TMPDIR" .
+        export TMPDIR=$PWD/work
+        cp -r "$1" "read only"
+        chmod -R a-w "read only"
+        mkdir -m 777 work settings
+        cp "$2" work
+        # Root may write anywhere, nobody may not.
+        as=; [ "$(id -u)" != 0 ] || as="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+        ! $as touch "read only/probe" 2>/dev/null
+        cd work
+        $as "../read only/kelvaro" --script workbench.scr
+        $as "../read only/kelvaro" --script ../keep.scr workbench.dxf)sh");
+    const ProgramResult compared = Shell(R"(diff -r "$1" "read only"; chmod -R u+w "read only")");
+    ASSERT_EQ(played.status, 0) << (played.out + played.err).toStdString();
+    EXPECT_EQ(compared.out, "");
+
+    const QString preferences =
+        "[Preferences Not Saved] The preferences could not be saved. They are kept in the "
+        "program's folder, which must be writable.\nCannot write \"" +
+        Path("read only/Kelvaro.ini") + '"';
+    EXPECT_EQ(played.out.count(preferences), 2) << played.out.toStdString();
+    EXPECT_TRUE(played.out.contains(
+        "[Stowbay] The changes to the library set \"Orvanta\" were not saved. The folder \"" +
+        Path("read only/") + "\" is read-only"))
+        << played.out.toStdString();
+    EXPECT_TRUE(
+        ReadFile(Path("work/workbench.dxf")).contains("Total Sale Kit Form (List): $598.94"));
+}
+
 TEST_F(Surroundings, ACopyInAnyFolderGivesTheSameOrderUnderADecimalComma) {
     const ProgramResult played = Shell(R"sh(
         set -e
