@@ -81,7 +81,8 @@ protected:
         return lines;
     }
 
-    // What a command did before it was broken off stays, until it is undone.
+    // What a command did before it was broken off stays, as one step to undo. The block library
+    // defines a block in a step of its own, and repeats an insertion as a command of its own.
     void ExpectGivenBack(const QStringList& drawing, const QStringList& editor) {
         ASSERT_EQ(Difference(editor, EditorState()), "");
         for (int steps = 0; steps < 3 && DrawingState() != drawing; ++steps) Play("U");

@@ -52,7 +52,9 @@ QString Describe(const AcDbLayerTableRecord& layer) {
 }  // namespace
 
 QStringList DrawingState() {
-    QStringList lines{"layout " + std::get<QString>(*acedGetVar("CTAB"))};
+    // The viewport that is current tells model space in a sheet from its paper.
+    QStringList lines{"layout " + std::get<QString>(*acedGetVar("CTAB")) + " viewport " +
+                      QString::number(SysVar<int>("CVPORT"))};
     const auto table = OpenForRead<AcDbBlockTable>(curDoc()->database()->blockTableId());
     for (const AcDbObjectId block : table->recordIds()) {
         const auto record = OpenForRead<AcDbBlockTableRecord>(block);
@@ -69,9 +71,12 @@ QStringList DrawingState() {
 }
 
 QStringList EditorState() {
-    QStringList lines{kelvaro::ReactorsSuspended ? "reactors paused" : "reactors at work"};
-    for (const QString name : {"CLAYER", "CMDECHO", "DIMSCALE", "FILEDIA", "LAYOUTREGENCTL",
-                               "PICKSTYLE", "UCSORG", "UCSXDIR", "UCSYDIR"})
+    QStringList lines{
+        kelvaro::ReactorsSuspended ? "reactors paused" : "reactors at work",
+        "view " + Text(AcGePoint3d::kOrigin + curDoc()->database()->modelView().direction)};
+    for (const QString name :
+         {"CLAYER", "CMDECHO", "DIMLFAC", "DIMSCALE", "FILEDIA", "LAYOUTREGENCTL", "LTSCALE",
+          "PICKSTYLE", "UCSORG", "UCSXDIR", "UCSYDIR"})
         lines << name + ' ' +
                      std::visit([](const auto& it) { return Text(it); }, *acedGetVar(name));
     return lines;
