@@ -20,6 +20,7 @@ constexpr int kGrowth = 10;
 constexpr double kGrowthLimit = 15;
 constexpr double kMemoryLimit = 150;  // megabytes
 constexpr int kRepeats = 3;
+constexpr int kEntitiesPerPanel = 2;  // its outline and its hatch
 
 struct Step {
     QString work;  // empty for one that only prepares the next
@@ -34,19 +35,28 @@ const QString kGenerateBom = "KVROBOM\n!click OK\n";
 const QString kShowModel = "LAYOUT\nModel\n";
 
 Steps WholeJob(int bars) {
-    const int parts = 2 * bars;
+    const int fastened = 2 * bars;
+    const int paneled = fastened + kEntitiesPerPanel * PanelCount(bars);
+    const int parts = paneled + FootCount(bars);
     return {
         {"place them all", 0.3, PlacingScript(bars), bars},
         {"save", 0.1, "SAVEAS\nframe.dxf\n", bars},
         {{}, 0, "CLOSE\n", 0},
         {"open", 0.1, "OPEN\nframe.dxf\n", bars},
-        {"add as many fasteners, by typed picks", 1, FasteningScript(bars), parts},
+        {"add as many fasteners, by typed picks", 1, FasteningScript(bars), fastened},
+        {"add panels in gaskets to a fifth of the rectangles", 1, PanelScript(bars), paneled},
+        {"add feet and miter them", 1, MiterScript(bars), parts},
         {"generate the BOM", 0.2, kGenerateBom, parts},
         {{}, 0, kShowModel, parts},
         {"copy everything", 0.2, "COPY\nALL\n\n0,0,0\n1000,0,0\n\n", 2 * parts},
         {"undo that", 0.2, "U\n", parts},
         {"interference check", 0.3, "KVROEID\nALL\n\n", parts, "Found 0 conflict(s)."},
-        {"drawing generator", 0.3, "KVRODGEN\n!click OK\n!click No\n", parts},
+        {"drawing generator, with sheets of panels and miters", 0.3,
+         "KVRODGEN\n!click OK\n!click No\n", parts},
+        {{}, 0, ShowLastPartSheets() + "LAYOUT\nTag_2 View\n", parts},
+        {"tag the extrusions", 0.3, ExtrusionTagScript(), parts},
+        {{}, 0, "LAYOUT\nTag_SE ISO\n", parts},
+        {"tag the panels", 0.3, PanelTagScript(), parts},
     };
 }
 
