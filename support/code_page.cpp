@@ -1,5 +1,7 @@
 #include "support/code_page.h"
 
+#include <QList>
+
 #include <string_view>
 
 namespace support {

@@ -1,5 +1,6 @@
 // draw_template SOURCE DRAWING: makes the template drawing. template.txt explains the source.
 
+#include <QFile>
 #include <QProcess>
 
 #include <cstdio>

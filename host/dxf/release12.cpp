@@ -1,5 +1,7 @@
 #include "host/dxf/release12.h"
 
+#include <QStringList>
+
 #include "host/dxf/group_codes.h"
 
 namespace host::dxf {

@@ -1,6 +1,8 @@
 #include "host/editor/wildcard.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {

@@ -1,5 +1,7 @@
 #include "host/solids/oriented_box.h"
 
+#include <algorithm>
+
 namespace {
 
 double RadiusAlong(const OrientedBox& box, const AcGeVector3d& direction) {

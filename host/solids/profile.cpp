@@ -1,5 +1,7 @@
 #include "host/solids/profile.h"
 
+#include <algorithm>
+
 #include "host/geometry/triangulation.h"
 
 namespace host {

@@ -1,5 +1,7 @@
 #include "kelvaro/core/block_library.h"
 
+#include <QStringList>
+
 #include "common/res_buf.h"
 #include "host/editor/lisp.h"
 #include "kelvaro/core/module_values.h"

@@ -1,5 +1,8 @@
 #include "stowbay/library/web_export.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "stowbay/library/file_name.h"
 #include "stowbay/library/library_set.h"
 #include "stowbay/library/std_archive.h"

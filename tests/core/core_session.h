@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include "host/drawing/entities/block_reference.h"
 #include "host/drawing/entities/polyline_3d.h"
 #include "kelvaro/core/operations.h"

@@ -1,7 +1,16 @@
 // The script player against a dialog with one control of each kind.
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTextBrowser>
+#include <QTreeWidget>
 
 #include "tests/harness/session.h"
 

@@ -2,6 +2,7 @@
 // Extrusions get running numbers that last from one run to the next; panels show their BOM item.
 
 #include <QScopeGuard>
+#include <QSet>
 
 #include "host/drawing/drawing.h"
 #include "host/drawing/entities/viewport.h"

@@ -1,5 +1,7 @@
 // Writes one cutting file for each group of identical panels, named after its BOM item number.
 
+#include <QFileInfo>
+
 #include "host/drawing/drawing.h"
 #include "host/editor/host_api.h"
 #include "kelvaro/core/flat_pattern.h"
