@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+#include <memory>
+
 #include "bench/bench.h"
 #include "stowbay/library/block_index.h"
 #include "stowbay/library/settings_data.h"
@@ -68,7 +70,7 @@ Widget& Named(const QWidget& window, const QString& name) {
 
 // Each until the window has been painted.
 void TimeWindow(Times& times) {
-    std::optional<MainDlg> window;
+    std::unique_ptr<MainDlg> window;
     const auto painted = [&](const std::function<void()>& work) {
         return bench::Seconds([&] { work(), window->grab(); }, kRepeats);
     };
@@ -76,7 +78,8 @@ void TimeWindow(Times& times) {
         window.reset();
         ClearData();
         LoadData();
-        window.emplace(nullptr).show();
+        window = std::make_unique<MainDlg>(nullptr);
+        window->show();
     });
     auto& find = Named<QLineEdit>(*window, "Quick Find");
     auto& list = Named<QTreeView>(*window, "Blocks");

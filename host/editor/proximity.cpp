@@ -113,7 +113,7 @@ private:
             if (!plane) plane = AcGePlane::ofOutline(loop);
             if (plane && Surrounds(loop, *plane, m_point)) inside = !inside;
         }
-        if (inside) OfferDistance(plane->distanceTo(m_point) + kAreaHandicap);
+        if (inside && plane) OfferDistance(plane->distanceTo(m_point) + kAreaHandicap);
     }
 
     void OfferDistance(double distance) {

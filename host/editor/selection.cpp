@@ -48,6 +48,16 @@ bool Says(const Answer& answer, const char* word) {
     return typed.compare(word, Qt::CaseInsensitive) == 0;
 }
 
+// Those of `ids` that can be selected in the current space.
+AcDbObjectIdArray Selectable(AcDbObjectIdArray ids, const QString& typeFilter) {
+    const AcDbObjectId space = host::CurrentSpace();
+    std::erase_if(ids, [&](AcDbObjectId id) {
+        const auto entity = OpenForRead<AcDbEntity>(id);
+        return !entity || entity->ownerId() != space || !HasType(*entity, typeFilter);
+    });
+    return ids;
+}
+
 // What an answer selects, which may be nothing; none when it is not a way of selecting.
 std::optional<AcDbObjectIdArray> EntitiesOf(const Prompt& prompt, const Answer& answer,
                                             const QString& typeFilter) {
@@ -62,12 +72,7 @@ std::optional<AcDbObjectIdArray> EntitiesOf(const Prompt& prompt, const Answer& 
     } else if (answer.kind == Answer::Kind::Text) {
         return std::nullopt;
     }
-    const AcDbObjectId space = host::CurrentSpace();
-    std::erase_if(ids, [&](AcDbObjectId id) {
-        const auto entity = OpenForRead<AcDbEntity>(id);
-        return !entity || entity->ownerId() != space || !HasType(*entity, typeFilter);
-    });
-    return ids;
+    return Selectable(std::move(ids), typeFilter);
 }
 
 // In world coordinates. An entity that was named counts as picked at its lowest corner.
@@ -122,9 +127,9 @@ AcEdResult<AcDbObjectIdArray> acedSSGet(const QString& typeFilter) {
         acutPrintf(QString("%1 found, %2 total\n").arg(ids.size()).arg(selected.size()));
     };
 
-    const Answer pickFirst{Answer::Picked(std::exchange(session.pickFirst, {}))};
+    AcDbObjectIdArray pickFirst = std::exchange(session.pickFirst, {});
     if (session.commandFlags & ACRX_CMD_USEPICKSET) {
-        if (const auto ids = *EntitiesOf(prompt, pickFirst, typeFilter); !ids.empty()) {
+        if (const auto ids = Selectable(std::move(pickFirst), typeFilter); !ids.empty()) {
             add(ids);
             return Selected(selected);
         }

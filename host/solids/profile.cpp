@@ -70,11 +70,15 @@ AcGeVector3d ProfileEdge::outwardAt(const AcGePoint3d& point) const {
     return (point - arc->plane.pointOnPlane()).normal() * std::copysign(1.0, arc->sweep);
 }
 
-bool Profile::Loop::isCircle() const {
-    return std::ranges::all_of(edges, [&](const ProfileEdge& edge) {
-        return edge.arc && edge.arc->plane.pointOnPlane().isEqualTo(
-                               edges.front().arc->plane.pointOnPlane(), {kShortestEdge, 0});
+std::optional<AcGeCircArc3d> Profile::Loop::circle() const {
+    if (edges.empty()) return std::nullopt;
+    const std::optional<AcGeCircArc3d>& first = edges.front().arc;
+    if (!first) return std::nullopt;
+    const AcGePoint3d centre = first->plane.pointOnPlane();
+    const bool round = std::ranges::all_of(edges, [&](const ProfileEdge& edge) {
+        return edge.arc && edge.arc->plane.pointOnPlane().isEqualTo(centre, {kShortestEdge, 0});
     });
+    return round ? first : std::nullopt;
 }
 
 std::optional<Profile> Profile::FromLoops(std::vector<BulgeLoop> loops) {

@@ -39,7 +39,8 @@ public:
         std::vector<ProfileEdge> edges;
         bool isHole = false;
 
-        bool isCircle() const;
+        // The first of its arcs when they all have one centre.
+        std::optional<AcGeCircArc3d> circle() const;
     };
 
     // None when the loops cross, enclose nothing, or are beyond all reason in size or number.

@@ -115,7 +115,7 @@ void SetBarSnapPoints(Mesh& mesh, const Profile& profile,
     }
     addEnds(mesh.centres, profile.box().centre());
     for (const Profile::Loop& loop : profile.loops()) {
-        if (loop.isCircle()) addEnds(mesh.centres, loop.edges.front().arc->plane.pointOnPlane());
+        if (const auto circle = loop.circle()) addEnds(mesh.centres, circle->plane.pointOnPlane());
         for (std::size_t i = 0; i < loop.edges.size(); ++i)
             if (StartsAtCorner(loop, i)) addEnds(mesh.endPoints, loop.edges[i].start);
     }

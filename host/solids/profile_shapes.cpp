@@ -50,8 +50,8 @@ Profile ProfileShape::Read(ShapeReader& in) {
         }
     }
     std::optional<Profile> profile = Profile::FromLoops(std::move(loops));
-    ShapeReader::Require(profile.has_value());
-    return std::move(*profile);
+    if (!profile) ShapeReader::Reject();
+    return *std::move(profile);
 }
 
 AcDbExtents PrismShape::box() const {

@@ -11,10 +11,9 @@ namespace {
 using Entities = std::vector<std::unique_ptr<AcDbEntity>>;
 
 void AddCurves(Entities& curves, const host::Profile::Loop& loop) {
-    if (loop.isCircle()) {
-        const AcGeCircArc3d& arc = *loop.edges.front().arc;
-        curves.push_back(std::make_unique<AcDbCircle>(arc.plane.pointOnPlane(),
-                                                      AcGeVector3d::kZAxis, arc.radius));
+    if (const auto circle = loop.circle()) {
+        curves.push_back(std::make_unique<AcDbCircle>(circle->plane.pointOnPlane(),
+                                                      AcGeVector3d::kZAxis, circle->radius));
         return;
     }
     for (const host::ProfileEdge& edge : loop.edges) {

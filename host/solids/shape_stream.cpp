@@ -85,7 +85,11 @@ void ShapeWriter::mesh(const Mesh& value) {
 }
 
 void ShapeReader::Require(bool condition) {
-    if (!condition) throw AcadError(Acad::eBadDxfFile);
+    if (!condition) Reject();
+}
+
+void ShapeReader::Reject() {
+    throw AcadError(Acad::eBadDxfFile);
 }
 
 QByteArrayView ShapeReader::take(std::size_t size) {

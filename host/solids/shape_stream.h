@@ -35,6 +35,7 @@ public:
     explicit ShapeReader(QByteArrayView bytes) : m_rest(bytes) {}
 
     static void Require(bool condition);
+    [[noreturn]] static void Reject();
 
     bool atEnd() const { return m_rest.isEmpty(); }
 

@@ -166,7 +166,7 @@ void DrawingView::mouseDoubleClickEvent(QMouseEvent* event) {
 void DrawingView::mouseMoveEvent(QMouseEvent* event) {
     m_cursor = event->position();
     if (m_navigation) {
-        Navigate(*m_cursor);
+        Navigate(*m_navigation, *m_cursor);
     } else if (!m_settle.isActive()) {
         Track(*m_cursor);
     }
@@ -212,7 +212,7 @@ void DrawingView::Track(QPointF pixel) {
 void DrawingView::Deliver(const std::optional<InputAnswer>& answer,
                           Qt::KeyboardModifiers modifiers) {
     update();
-    if (!answer) return;
+    if (!answer || !m_tool) return;
     if (m_tool->request().kind != InputRequest::Kind::Command) {
         emit Answered(*answer);
         return;
@@ -239,15 +239,15 @@ AcGePoint3d DrawingView::PivotAt(QPointF pixel) const {
     return camera.ToWorld(QRectF(rect()).center(), (camera.WorldToScreen() * middle).z);
 }
 
-void DrawingView::Navigate(QPointF pixel) {
-    const QPointF step = pixel - m_navigation->last;
-    if (!m_navigation->begun && step.manhattanLength() < QApplication::startDragDistance() / 2)
+void DrawingView::Navigate(Navigation& navigation, QPointF pixel) {
+    const QPointF step = pixel - navigation.last;
+    if (!navigation.begun && step.manhattanLength() < 0.5 * QApplication::startDragDistance())
         return;
-    m_navigation->begun = true;
-    m_navigation->last = pixel;
-    if (m_navigation->pivot) {
+    navigation.begun = true;
+    navigation.last = pixel;
+    if (navigation.pivot) {
         m_stage->camera().Orbit(-step.x() * kOrbitPerPixel, step.y() * kOrbitPerPixel,
-                                *m_navigation->pivot);
+                                *navigation.pivot);
     } else {
         m_stage->camera().Pan(step);
     }

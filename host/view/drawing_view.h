@@ -73,7 +73,7 @@ private:
     void Track(QPointF pixel);
     void Deliver(const std::optional<InputAnswer>& answer, Qt::KeyboardModifiers modifiers);
     AcGePoint3d PivotAt(QPointF pixel) const;
-    void Navigate(QPointF pixel);
+    void Navigate(Navigation& navigation, QPointF pixel);
     void CameraMoved();
     void ChooseCursor();
 

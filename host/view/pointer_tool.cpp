@@ -21,8 +21,15 @@ constexpr double kBandWidth = 2;
 constexpr int kLengthDecimals = 3;
 constexpr int kAngleDecimals = 1;
 
-bool HasStraightBand(const InputRequest& request) {
-    return request.basePoint && (request.kind == Kind::Point || request.kind == Kind::Distance);
+// The base point of a request whose rubber band is a straight line.
+std::optional<AcGePoint3d> StraightBandBase(const InputRequest& request) {
+    const bool straight = request.kind == Kind::Point || request.kind == Kind::Distance;
+    return straight ? request.basePoint : std::nullopt;
+}
+
+// The base point that the answer to a request for an angle turns about.
+std::optional<AcGePoint3d> PivotOf(const InputRequest& request) {
+    return request.kind == Kind::Angle ? request.basePoint : std::nullopt;
 }
 
 // With its base point at the origin.
@@ -53,19 +60,19 @@ void PointerTool::Move(const Stage& stage, QPointF pixel, bool snapping) {
     m_hover = WantsEntities() ? stage.MakePicker().EntityAt(pixel) : std::nullopt;
     // A block that is turned towards some detail nearby would stand at an odd angle.
     const bool turnsBlock = m_request.kind == Kind::Angle && m_request.draggedBlock;
-    Aim(stage, snapping && WantsPoint() && !turnsBlock);
+    Aim(stage, pixel, snapping && WantsPoint() && !turnsBlock);
 }
 
 // A snap point goes before an axis, and that before any other place on an edge.
-void PointerTool::Aim(const Stage& stage, bool snapping) {
-    m_snap = snapping ? stage.SnapAt(*m_pixel) : std::nullopt;
+void PointerTool::Aim(const Stage& stage, QPointF pixel, bool snapping) {
+    m_snap = snapping ? stage.SnapAt(pixel) : std::nullopt;
     const bool isOnEdge = m_snap && m_snap->kind >= Snap::Kind::Edge;
     const bool guided = snapping && stage.IsModel();
-    const auto onAxis = guided && HasStraightBand(m_request) && (!m_snap || isOnEdge)
-                            ? PointOnAxis(stage.camera(), *m_request.basePoint, *m_pixel)
-                            : std::nullopt;
+    const auto bandBase =
+        guided && (!m_snap || isOnEdge) ? StraightBandBase(m_request) : std::nullopt;
+    const auto onAxis = bandBase ? PointOnAxis(stage.camera(), *bandBase, pixel) : std::nullopt;
     if (onAxis) m_snap.reset();
-    m_point = m_snap ? m_snap->point : onAxis.value_or(FreePoint(stage.camera(), guided));
+    m_point = m_snap ? m_snap->point : onAxis.value_or(FreePoint(stage.camera(), pixel, guided));
 }
 
 void PointerTool::Leave() {
@@ -75,7 +82,7 @@ void PointerTool::Leave() {
 std::optional<InputAnswer> PointerTool::Press(const Stage& stage) {
     if (WantsPoint()) return InputAnswer::Clicked(m_point);
     if (!WantsEntities()) return std::nullopt;
-    if (m_windowStart) return CloseWindow(stage);
+    if (m_windowStart && m_pixel) return CloseWindow(stage, QRectF(*m_windowStart, *m_pixel));
     if (m_request.kind == Kind::Entity) {
         return m_hover ? InputAnswer::Picked({m_hover->entity}, m_hover->point)
                        : InputAnswer::Miss();
@@ -86,15 +93,17 @@ std::optional<InputAnswer> PointerTool::Press(const Stage& stage) {
 
 std::optional<InputAnswer> PointerTool::Release(const Stage& stage) {
     if (!m_windowStart || !m_pixel) return std::nullopt;
-    if ((*m_pixel - *m_windowStart).manhattanLength() >= kLeastDrag) return CloseWindow(stage);
+    if ((*m_pixel - *m_windowStart).manhattanLength() >= kLeastDrag)
+        return CloseWindow(stage, QRectF(*m_windowStart, *m_pixel));
     // A command that wants a selection takes a click on nothing as a window's first corner.
     if (!m_hover && m_request.kind == Kind::Selection) return std::nullopt;
     m_windowStart.reset();
     return m_hover ? InputAnswer::Picked({m_hover->entity}, m_hover->point) : InputAnswer::Miss();
 }
 
-InputAnswer PointerTool::CloseWindow(const Stage& stage) {
-    const QRectF window(*std::exchange(m_windowStart, std::nullopt), *m_pixel);
+// From where the button went down to where it is now.
+InputAnswer PointerTool::CloseWindow(const Stage& stage, const QRectF& window) {
+    m_windowStart.reset();
     const bool crossing = window.width() < 0;
     auto entities = stage.MakePicker().EntitiesIn(window.normalized(), crossing);
     return entities.empty() ? InputAnswer::Miss()
@@ -102,11 +111,11 @@ InputAnswer PointerTool::CloseWindow(const Stage& stage) {
 }
 
 // On the plane of the UCS; what is measured from a base point, on the parallel through that.
-AcGePoint3d PointerTool::FreePoint(const Camera& camera, bool rounded) const {
+AcGePoint3d PointerTool::FreePoint(const Camera& camera, QPointF pixel, bool rounded) const {
     const AcGeMatrix3d& ucs = m_request.ucs;
     const AcGePlane plane(m_request.basePoint.value_or(ucs.origin()), ucs.xAxis(), ucs.yAxis());
-    const AcGePoint3d point = camera.PointOn(plane, *m_pixel);
-    if (m_request.basePoint && m_request.kind == Kind::Angle) return PulledToRoundAngle(point);
+    const AcGePoint3d point = camera.PointOn(plane, pixel);
+    if (const auto pivot = PivotOf(m_request)) return PulledToRoundAngle(point, *pivot);
     if (!rounded) return point;
 
     const auto round = [&](double length) {
@@ -120,21 +129,23 @@ AcGePoint3d PointerTool::FreePoint(const Camera& camera, bool rounded) const {
     return plane.evalPoint({round(x), round(y)});
 }
 
-AcGePoint3d PointerTool::PulledToRoundAngle(const AcGePoint3d& point) const {
-    const double angle = AngleOf(point);
+AcGePoint3d PointerTool::PulledToRoundAngle(const AcGePoint3d& point,
+                                            const AcGePoint3d& pivot) const {
+    const double angle = AngleOf(point, pivot);
     const double round = std::round(angle / kAngleStep) * kAngleStep;
     if (std::abs(angle - round) > kAnglePull) return point;
     const AcGeMatrix3d& ucs = m_request.ucs;
-    const AcGePoint3d& base = *m_request.basePoint;
-    return base + AcGeMatrix3d::rotation(round, ucs.zAxis()) * ucs.xAxis() * point.distanceTo(base);
+    return pivot +
+           AcGeMatrix3d::rotation(round, ucs.zAxis()) * ucs.xAxis() * point.distanceTo(pivot);
 }
 
 std::optional<int> PointerTool::BandAxis() const {
-    return HasStraightBand(m_request) ? AxisOf(m_point - *m_request.basePoint) : std::nullopt;
+    const auto base = StraightBandBase(m_request);
+    return base ? AxisOf(m_point - *base) : std::nullopt;
 }
 
-double PointerTool::AngleOf(const AcGePoint3d& point) const {
-    const AcGeVector3d offset = m_request.ucs.inverse() * (point - *m_request.basePoint);
+double PointerTool::AngleOf(const AcGePoint3d& point, const AcGePoint3d& pivot) const {
+    const AcGeVector3d offset = m_request.ucs.inverse() * (point - pivot);
     return NormalizedAngle(std::atan2(offset.y, offset.x));
 }
 
@@ -148,7 +159,7 @@ void PointerTool::Paint(QPainter& painter, const Stage& stage) {
     }
     if (!WantsPoint()) return;
     PaintGhost(painter, Dragged(stage), camera);
-    if (m_request.basePoint) PaintRubberBand(painter, camera);
+    if (m_request.basePoint) PaintRubberBand(painter, camera, *m_request.basePoint);
     if (m_snap) PaintSnapMarker(painter, camera.ToPixel(m_point), m_snap->kind);
     PaintReadout(painter, *m_pixel, Readout());
 }
@@ -162,22 +173,22 @@ Scene PointerTool::Dragged(const Stage& stage) {
     }
     const AcGeMatrix3d& ucs = m_request.ucs;
     const AcGePoint3d base = m_request.basePoint.value_or(m_point);
-    const bool turns = m_request.kind == Kind::Angle && m_request.basePoint;
+    const auto pivot = PivotOf(m_request);
     if (!block) {
         return m_dragged->Transformed(
-            turns ? AcGeMatrix3d::rotation(AngleOf(m_point), ucs.zAxis(), base)
+            pivot ? AcGeMatrix3d::rotation(AngleOf(m_point, *pivot), ucs.zAxis(), *pivot)
                   : AcGeMatrix3d::translation(m_point - base));
     }
     const AcGeMatrix3d place(m_request.kind == Kind::Point ? m_point : base, ucs.xAxis(),
                              ucs.yAxis(), ucs.zAxis());
-    const double rotation = turns ? AngleOf(m_point) : block->rotation;
+    const double rotation = pivot ? AngleOf(m_point, *pivot) : block->rotation;
     return m_dragged->Transformed(
         place * AcGeMatrix3d::rotation(rotation, AcGeVector3d::kZAxis) *
         AcGeMatrix3d::scaling(block->scale.x, block->scale.y, block->scale.z));
 }
 
-void PointerTool::PaintRubberBand(QPainter& painter, const Camera& camera) const {
-    const AcGePoint3d& base = *m_request.basePoint;
+void PointerTool::PaintRubberBand(QPainter& painter, const Camera& camera,
+                                  const AcGePoint3d& base) const {
     QPolygonF band{camera.ToPixel(base), camera.ToPixel(m_point)};
     if (m_request.kind == Kind::Corner) {
         const AcGeVector3d& x = m_request.ucs.xAxis();
@@ -197,10 +208,10 @@ QString PointerTool::Readout() const {
     if (m_snap) parts << SnapName(m_snap->kind);
     if (m_snap && m_snap->kind == Snap::Kind::Edge)
         parts.last() += " at " + length(m_snap->fromStart);
-    if (m_request.basePoint && m_request.kind == Kind::Angle) {
-        parts << support::FixedText(Degrees(AngleOf(m_point)), kAngleDecimals) + u'°';
-    } else if (HasStraightBand(m_request)) {
-        parts << length(m_point.distanceTo(*m_request.basePoint));
+    if (const auto pivot = PivotOf(m_request)) {
+        parts << support::FixedText(Degrees(AngleOf(m_point, *pivot)), kAngleDecimals) + u'°';
+    } else if (const auto bandBase = StraightBandBase(m_request)) {
+        parts << length(m_point.distanceTo(*bandBase));
         if (const auto axis = BandAxis()) parts.last() += QString(" along %1").arg("XYZ"[*axis]);
     } else if (m_request.basePoint) {
         const AcGeVector3d size = m_request.ucs.inverse() * (m_point - *m_request.basePoint);

@@ -27,15 +27,15 @@ public:
     void Paint(QPainter& painter, const Stage& stage);
 
 private:
-    void Aim(const Stage& stage, bool snapping);
-    AcGePoint3d FreePoint(const Camera& camera, bool rounded) const;
-    AcGePoint3d PulledToRoundAngle(const AcGePoint3d& point) const;
+    void Aim(const Stage& stage, QPointF pixel, bool snapping);
+    AcGePoint3d FreePoint(const Camera& camera, QPointF pixel, bool rounded) const;
+    AcGePoint3d PulledToRoundAngle(const AcGePoint3d& point, const AcGePoint3d& pivot) const;
     std::optional<int> BandAxis() const;
-    InputAnswer CloseWindow(const Stage& stage);
+    InputAnswer CloseWindow(const Stage& stage, const QRectF& window);
     Scene Dragged(const Stage& stage);
-    void PaintRubberBand(QPainter& painter, const Camera& camera) const;
+    void PaintRubberBand(QPainter& painter, const Camera& camera, const AcGePoint3d& base) const;
     QString Readout() const;
-    double AngleOf(const AcGePoint3d& point) const;
+    double AngleOf(const AcGePoint3d& point, const AcGePoint3d& pivot) const;
 
     InputRequest m_request;
     std::optional<QPointF> m_pixel;

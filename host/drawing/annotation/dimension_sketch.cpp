@@ -44,14 +44,14 @@ void DimensionSketch::turnText(const AcGeVector3d& line, bool level) {
 }
 
 double DimensionSketch::textReach(const AcGeVector3d& direction) const {
-    const AcGePlane plane = *m_text.getPlane();
+    const AcGePlane& plane = m_text.plane();
     return m_halfText.x * std::abs(direction.dotProduct(plane.xAxis())) +
            m_halfText.y * std::abs(direction.dotProduct(plane.yAxis()));
 }
 
 AcGeVector3d DimensionSketch::textLift(const AcGeVector3d& line) const {
     const bool above = isSet(DimVar::dimtad) && line.isParallelTo(m_text.direction(), {0, 1e-6});
-    return above ? m_text.getPlane()->yAxis() * m_halfText.y : AcGeVector3d();
+    return above ? m_text.plane().yAxis() * m_halfText.y : AcGeVector3d();
 }
 
 void DimensionSketch::placeText(const AcGePoint3d& middle) {
@@ -67,13 +67,13 @@ void DimensionSketch::leadToMovedText(const AcGePoint3d& point) {
 }
 
 bool DimensionSketch::isUnderText(const AcGePoint3d& point) const {
-    const AcGePoint2d at = m_text.getPlane()->paramOf(point);
+    const AcGePoint2d at = m_text.plane().paramOf(point);
     return std::abs(at.x) < m_halfText.x - kTiny && std::abs(at.y) < m_halfText.y - kTiny;
 }
 
 void DimensionSketch::line(const AcGePoint3d& from, const AcGePoint3d& to) {
-    const AcGePoint2d a = m_text.getPlane()->paramOf(from);
-    const AcGePoint2d b = m_text.getPlane()->paramOf(to);
+    const AcGePoint2d a = m_text.plane().paramOf(from);
+    const AcGePoint2d b = m_text.plane().paramOf(to);
     // The share of the way at which it passes under the text, and at which it comes out.
     double enter = 0;
     double leave = 1;

@@ -33,6 +33,7 @@ public:
     const char* className() const override { return "AcDbHatch"; }
     void draw(GraphicsSink& sink) const override;
     AcDbExtents getGeomExtents() const override;
+    const AcGePlane& plane() const { return m_plane; }
     std::optional<AcGePlane> getPlane() const override { return m_plane; }
     std::vector<std::unique_ptr<AcDbEntity>> explode() const override;  // the pattern's lines
     void sourceChanged(const AcDbObject& source) override;

@@ -32,7 +32,8 @@ public:
     const AcGePoint3d& location() const { return m_plane.pointOnPlane(); }
     void setLocation(const AcGePoint3d& location);
     const AcGeVector3d& direction() const { return m_plane.xAxis(); }
-    void setPlane(const AcGePlane& plane) { set(m_plane, plane); }  // location and direction
+    const AcGePlane& plane() const { return m_plane; }  // location and direction
+    void setPlane(const AcGePlane& plane) { set(m_plane, plane); }
     AttachmentPoint attachment() const { return m_attachment; }
     void setAttachment(AttachmentPoint attachment) { set(m_attachment, attachment); }
 
