@@ -98,11 +98,13 @@ int PlaceAnchor() {
     LoadMachiningTables();
     const bool isDouble = GetProductDisableOppPlacement(part->number);
 
-    std::optional options = AnchorOptions();
+    AnchorOptions shown;  // each pass shows the choices of the last
     Pass pass = Pass::Refused;
     while (pass == Pass::Refused || (pass == Pass::Placed && part->repeat)) {
-        options = CAnchorOptions::Ask(*options, !isDouble);
-        pass = options ? AnchorOneExtrusion(*part, *options, isDouble) : Pass::Stopped;
+        const auto options = CAnchorOptions::Ask(shown, !isDouble);
+        if (!options) return RTNORM;
+        shown = *options;
+        pass = AnchorOneExtrusion(*part, shown, isDouble);
     }
     if (pass == Pass::Placed) RegenerateBomIfPresent();
     return RTNORM;

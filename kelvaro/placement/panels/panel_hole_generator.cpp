@@ -54,7 +54,7 @@ std::optional<HatchedPanel> PickPanelHatch() {
             continue;
         if (!CheckWritable(pick->id)) return std::nullopt;
         acedRedraw(pick->id, kRedrawHighlight);
-        return HatchedPanel{pick->id, *hatch->getPlane(), PolylinePoints(curve)};
+        return HatchedPanel{pick->id, hatch->plane(), PolylinePoints(curve)};
     }
     RefuseSelection(
         "Could not retrieve KVRO generated data from the selected hatch.\nCannot be processed.");

@@ -139,15 +139,20 @@ void CExtrusionOppBrowser::Mark(const PageLink& item) {
         m_marker.MarkOperation(EntryOf(item), color);
 }
 
+// Only the entries of a face have slots to change or to move along.
 void CExtrusionOppBrowser::NextSlot(const PageLink& item) {
+    const auto face = FaceOf(item.section);
+    if (!face) return;
     const OperationEntry& entry = EntryOf(item);
-    const std::vector<AcGeLineSeg3d>& lines = SlotsAround(item);
+    const std::vector<AcGeLineSeg3d>& lines = SlotsOf(m_record, *face);
     Place(item, lines[(entry.SlotIndex + 1) % lines.size()].closestPointTo(entry.Point));
 }
 
 void CExtrusionOppBrowser::Move(const PageLink& item) {
+    const auto face = FaceOf(item.section);
+    if (!face) return;
     const OperationEntry& entry = EntryOf(item);
-    const AcGeLineSeg3d& slot = SlotsAround(item)[entry.SlotIndex];
+    const AcGeLineSeg3d& slot = SlotsOf(m_record, *face)[entry.SlotIndex];
     const AcGePoint3d& start = slot.startPoint();
     const auto distance = AskDistance(entry, start);
     if (!distance) return;
@@ -185,10 +190,6 @@ void CExtrusionOppBrowser::ShiftEntries(const OperationEntry& moved, const AcGeV
 
 const OperationEntry& CExtrusionOppBrowser::EntryOf(const PageLink& item) const {
     return EntriesOf(m_record, item.section).at(item.index);
-}
-
-const std::vector<AcGeLineSeg3d>& CExtrusionOppBrowser::SlotsAround(const PageLink& item) const {
-    return SlotsOf(m_record, FaceOf(item.section).value());
 }
 
 bool CExtrusionOppBrowser::IsPart(const PageLink& item) const {

@@ -30,7 +30,6 @@ private:
     void ShiftEntries(const OperationEntry& moved, const AcGeVector3d& offset);
 
     const OperationEntry& EntryOf(const PageLink& item) const;
-    const std::vector<AcGeLineSeg3d>& SlotsAround(const PageLink& item) const;
     bool IsPart(const PageLink& item) const;
 
     ExtrusionRecord m_record;

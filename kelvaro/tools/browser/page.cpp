@@ -63,8 +63,10 @@ public:
 
     QString Page() const {
         QString html = kStyleSheet + ExtrusionData();
-        for (const Section section : kOutlinedSections)
-            html += Heading(section) + (FaceOf(section) ? FaceLists(section) : EndLists(section));
+        for (const Section section : kOutlinedSections) {
+            const auto face = FaceOf(section);
+            html += Heading(section) + (face ? FaceLists(section, *face) : EndLists(section));
+        }
         return html + Band(kHeadings.last()) + CoverList();
     }
 
@@ -107,24 +109,24 @@ private:
         return List("Linked Parts:", fasteners) + List("Tap:", taps);
     }
 
-    QString FaceLists(Section face) const {
-        const OperationList& entries = EntriesOf(m_bar, face);
-        const bool hasOtherSlots = SlotsOf(m_bar, *FaceOf(face)).size() > 1;
+    QString FaceLists(Section section, Face face) const {
+        const OperationList& entries = EntriesOf(m_bar, section);
+        const bool hasOtherSlots = SlotsOf(m_bar, face).size() > 1;
         QStringList parts, machining;
         for (int i = 0; i < std::ssize(entries); ++i) {
             const OperationEntry& entry = entries[i];
             QString moves;
-            if (hasOtherSlots) moves += Action({Verb::ChangeSlot, face, i}, "Change Slot");
-            if (!entry.FixedPosition) moves += Action({Verb::Move, face, i}, "Move");
+            if (hasOtherSlots) moves += Action({Verb::ChangeSlot, section, i}, "Change Slot");
+            if (!entry.FixedPosition) moves += Action({Verb::Move, section, i}, "Move");
 
             if (IsLinkedPart(entry))
-                parts << Item(face, i, entry.PartNumber) + moves +
+                parts << Item(section, i, entry.PartNumber) + moves +
                              "<br><span class=aside>Associated Machining:<br>" +
                              Product(entry.OperationPart) + "</span>";
             else if (MiterPerDrawingTable.contains(entry.OperationPart))
                 machining << Product(entry.OperationPart);  // its cut cannot be taken back
             else
-                machining << Item(face, i, entry.OperationPart) + moves;
+                machining << Item(section, i, entry.OperationPart) + moves;
         }
         return List("Linked Parts:", parts) + List("Machining:", machining);
     }
