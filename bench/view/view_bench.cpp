@@ -33,8 +33,9 @@ void AddRack(AcDbDatabase& database, int members) {
     member.extrude(*Profile(), kMemberLength);
     for (int i = 0; i < members; ++i) {
         const int cell = i / 3;
-        const AcGePoint3d node(cell % kCellsAcross, cell / kCellsAcross % kCellsAcross,
-                               cell / (kCellsAcross * kCellsAcross));
+        const int row = cell / kCellsAcross;
+        const int layer = row / kCellsAcross;
+        const AcGePoint3d node(cell % kCellsAcross, row % kCellsAcross, layer);
         AppendEntity(database.modelSpaceId(), std::make_unique<AcDb3dSolid>(member))
             ->transformBy(AcGeMatrix3d::planeToWorld(
                 AcGePlane(AsPoint(node.asVector() * kMemberLength), axes[i % 3])));

@@ -13,6 +13,7 @@ AcDbObject::AcDbObject(const AcDbObject& other) {
 }
 
 AcDbObject& AcDbObject::operator=(const AcDbObject& other) {
+    if (this == &other) return *this;
     m_entryName = other.m_entryName;
     m_xdata = other.m_xdata;
     m_reactors = other.m_reactors;

@@ -34,7 +34,7 @@ std::optional<DxfGroups> ReadFirstSection(QByteArrayView bytes) {
         if (first && first->code == kTypeCode && first->text() == u"SECTION")
             return ReadGroups(reader);
     } catch (const Damage&) {
-        // No DXF file, then.
+        return std::nullopt;  // no DXF file, then
     }
     return std::nullopt;
 }

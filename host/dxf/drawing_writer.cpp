@@ -21,7 +21,7 @@ constexpr ClassDefinition kClasses[] = {{"ACDBDICTIONARYWDFLT", "AcDbDictionaryW
                                         {"MESH", "AcDbSubDMesh", true}};
 
 bool Put(std::string_view bytes, QIODevice& device) {
-    return device.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes);
+    return device.write(bytes.data(), bytes.size()) == std::ssize(bytes);
 }
 
 }  // namespace

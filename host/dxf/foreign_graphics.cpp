@@ -40,7 +40,11 @@ void DrawEllipse(std::span<const DxfGroup> groups, GraphicsSink& sink) {
 void DrawMesh(std::span<const DxfGroup> groups, GraphicsSink& sink) {
     const AcGePoint3dArray vertices = PointsOf(groups, 10);
     auto group = std::ranges::find(groups, 93, &DxfGroup::code);
-    const auto next = [&] { return group != groups.end() && ++group != groups.end(); };
+    const auto next = [&] {
+        if (group == groups.end()) return false;
+        ++group;
+        return group != groups.end();
+    };
     while (next() && group->code == 90) {
         AcGePoint3dArray face;
         for (std::int64_t left = group->integer(); left > 0 && next(); --left) {

@@ -59,7 +59,7 @@ void AppendEscape(QChar character, std::string& bytes) {
 }  // namespace
 
 QString DecodeText(std::string_view bytes, const TextEncoding& encoding) {
-    const QByteArrayView view(bytes.data(), std::ssize(bytes));
+    const QByteArrayView view(bytes.data(), bytes.size());
     bool ascii = true;
     bool escapes = false;
     for (const char byte : bytes) {

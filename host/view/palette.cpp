@@ -1,5 +1,7 @@
 #include "host/view/palette.h"
 
+#include <cmath>
+
 #include "host/drawing/color.h"
 
 namespace host {
@@ -30,7 +32,9 @@ QRgb FaceColour(QRgb colour) {
 }
 
 QRgb Mix(QRgb from, QRgb to, double share) {
-    const auto mix = [share](int a, int b) { return static_cast<int>(a + (b - a) * share + 0.5); };
+    const auto mix = [share](int a, int b) {
+        return static_cast<int>(std::lround(a + (b - a) * share));
+    };
     return qRgb(mix(qRed(from), qRed(to)), mix(qGreen(from), qGreen(to)),
                 mix(qBlue(from), qBlue(to)));
 }

@@ -98,8 +98,9 @@ bool StdArchive::FetchDirectory(const QString& sideFile) {
 
 bool StdArchive::UseDirectory(const PackedDirectory& directory) {
     auto files = directory.Files();
-    if (files) m_files = *std::move(files);
-    return files.has_value();
+    if (!files) return false;
+    m_files = *std::move(files);
+    return true;
 }
 
 int StdArchive::FindFile(const QString& name) const {

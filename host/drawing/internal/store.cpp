@@ -148,10 +148,9 @@ void Store::setErased(AcDbStub& stub, bool erased) {
     tellReactors([&](auto& reactor) { reactor.objectErased(&database, object.get(), erased); });
 }
 
-void Store::registerApplications(const XData& xdata) {
+void Store::registerApplications(XData xdata) {
     if (m_loading) return;
-    const XData kept = xdata;  // a reactor may change the object meanwhile
-    for (const XDataItem& item : kept.items()) {
+    for (const XDataItem& item : xdata.items()) {
         const auto& [name, key] = *item.application;
         if (key >= m_applications.size()) m_applications.resize(key + 1);
         if (!m_applications[key].isNull() && !m_applications[key].isErased()) continue;

@@ -55,7 +55,7 @@ public:
     void touch(AcDbStub& stub);
     bool isIndispensable(AcDbObjectId id) const;
     void setErased(AcDbStub& stub, bool erased);
-    void registerApplications(const XData& xdata);
+    void registerApplications(XData xdata);  // a copy: reactors may change the object
 
     void tellAppended(AcDbStub& stub);
     void tellModified(AcDbStub& stub);
