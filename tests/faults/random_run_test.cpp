@@ -75,7 +75,7 @@ protected:
     void Damage(AcDbObjectId id) {
         const QStringList keys = Keys(id);
         if (keys.isEmpty()) return;
-        const QString name = keys[Below(keys.size())];
+        const QString& name = keys[Below(keys.size())];
         kelvaro::EntityXData xdata(id);
         switch (Below(8)) {
             case 0: xdata.RemoveKey(name); break;

@@ -139,7 +139,7 @@ TEST_F(WebTest, OnlyTheWantedEntryCrossesTheNetwork) {
     ASSERT_EQ(first.size(), 4u);
     EXPECT_EQ(first[1].range, QString("bytes=%1-%2").arg(length - 28).arg(length));
     EXPECT_LT(first[0].bodyBytes + first[1].bodyBytes + first[2].bodyBytes, 1000);
-    EXPECT_NEAR(first[3].bodyBytes, m_bolt.size(), m_bolt.size() / 100);
+    EXPECT_NEAR(first[3].bodyBytes, m_bolt.size(), m_bolt.size() / 100.0);
 
     EXPECT_TRUE(Fetch(PublishedBolt()) == m_bolt);
     EXPECT_EQ(server.TakeRequests().size(), 1u);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
 #include "tests/harness/files.h"
@@ -16,7 +17,10 @@ using namespace std::chrono_literals;
 
 constexpr auto kPatience = 30s;
 
-struct GivenUp {};
+// Thrown to end a test that can go no further; caught where the person's thread began.
+struct GivenUp {
+    std::string what;
+};
 
 void RunXdotool(const QStringList& arguments) {
     const auto result = harness::RunProgram("xdotool", arguments);
@@ -32,7 +36,8 @@ void User::Operate(host::MainWindow& window, host::Host& host,
         try {
             user.AwaitPrompt("Command:");
             act(user);
-        } catch (const GivenUp&) {
+        } catch (const GivenUp& given) {
+            ADD_FAILURE() << "Waited in vain for " << given.what;
         }
         QMetaObject::invokeMethod(qApp, [&] {
             while (QWidget* dialog = QApplication::activeModalWidget()) dialog->hide();
@@ -53,8 +58,7 @@ void User::Await(const QString& what, const std::function<bool()>& holds) {
         if (held) return;
         std::this_thread::sleep_for(10ms);
     }
-    ADD_FAILURE() << "Waited in vain for " << what.toStdString();
-    throw GivenUp();
+    throw GivenUp{what.toStdString()};
 }
 
 // There is no window manager to give the keyboard to the window in front.
