@@ -93,14 +93,14 @@ std::optional<BomLines> GenerateBomSheets(BomMode mode) {
     const ScopedSysVar regen("LAYOUTREGENCTL", 0);
     const QString usersTab = WorkingDatabase().layoutManager()->findActiveLayout();
     if (!CatalogueIsReadable()) return std::nullopt;
-    if (HasGeneratedBom()) {
-        if (mode == BomMode::Interactive && !MayReplaceBom()) return std::nullopt;
-        RemoveGeneratedBom();
-    }
+    const bool replacing = HasGeneratedBom();
+    if (replacing && mode == BomMode::Interactive && !MayReplaceBom()) return std::nullopt;
 
+    // The old bill goes once the settings of the new one are taken, so that Cancel keeps it.
     const AcDbObjectId titleBlock = FindBomTitleBlock();
     const auto settings = TakeSettings(mode, titleBlock);
     if (!settings) return std::nullopt;
+    if (replacing) RemoveGeneratedBom();
     const auto columns = FindColumnPoints(SheetSpace(Page(1)));
     if (!columns) {
         support::ShowError("Unable to locate the 12 requred columns!\nCannot generate BOM.",

@@ -103,6 +103,16 @@ TEST_F(BomTest, AMissingCatalogueLeavesTheOldBill) {
     EXPECT_EQ(Texts(), before);
 }
 
+TEST_F(BomTest, CancellingTheSettingsOfANewBillKeepsTheOldOne) {
+    PlaceThreeBars();
+    Generate();
+    const QStringList before = Texts();
+    for (const char* gesture : {"!click Cancel", "!esc"}) {
+        Play(QString("KVROBOM\n!click Yes\n") + gesture);
+        EXPECT_EQ(Texts(), before) << gesture;
+    }
+}
+
 TEST_F(BomTest, FastenersBringTheirMachiningAndTakeTheirSubstitute) {
     const Frame frame = PlaceFrame(kSquare, 30, 20);
     JoinWithEndFastener(frame.bottom, frame.left);
