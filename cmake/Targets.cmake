@@ -57,6 +57,22 @@ function(add_folder_library name)
     endif()
 endfunction()
 
+# add_folder_program(name PCH core|widgets|tests OUTPUT folder [NEEDS targets...] LINKS libraries...)
+# Makes one program, in the build folder's OUTPUT, from the sources of the current folder. NEEDS
+# names what the program loads at run time.
+function(add_folder_program name)
+    cmake_parse_arguments(ARG "" "PCH;OUTPUT" "LINKS;NEEDS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp *.h)
+    add_executable(${name} ${sources})
+    export_headers(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+    target_precompile_headers(${name} REUSE_FROM pch_${ARG_PCH})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${ARG_OUTPUT})
+    if(ARG_NEEDS)
+        add_dependencies(${name} ${ARG_NEEDS})
+    endif()
+endfunction()
+
 # add_module(name file [libraries...]): a plug-in that the host loads, such as "Kelvaro18.arx".
 function(add_module name file)
     add_folder_library(${name} PCH widgets MOC LINKS common Qt6::Widgets ${ARGN})
