@@ -65,7 +65,3 @@ void AcGeLinearEnt3d::transformBy(const AcGeMatrix3d& matrix) {
 void AcGeLinearEnt3d::translateBy(const AcGeVector3d& offset) {
     transformBy(AcGeMatrix3d::translation(offset));
 }
-
-void AcGeLinearEnt3d::rotateBy(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre) {
-    transformBy(AcGeMatrix3d::rotation(angle, axis, centre));
-}

@@ -8,7 +8,6 @@
 
 class AcGeLinearEnt3d {
 public:
-    const AcGePoint3d& pointOnLine() const { return m_start; }
     AcGeVector3d direction() const { return (m_second - m_start).normal(); }
 
     AcGePoint3d closestPointTo(const AcGePoint3d& point) const;
@@ -28,7 +27,6 @@ public:
 
     void transformBy(const AcGeMatrix3d& matrix);
     void translateBy(const AcGeVector3d& offset);
-    void rotateBy(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre);
 
 protected:
     enum class Reach { Segment, Ray, Line };

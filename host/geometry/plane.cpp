@@ -26,12 +26,6 @@ std::optional<AcGePlane> AcGePlane::ofOutline(std::span<const AcGePoint3d> point
     return std::nullopt;
 }
 
-void AcGePlane::getCoordSystem(AcGePoint3d& origin, AcGeVector3d& x, AcGeVector3d& y) const {
-    origin = m_origin;
-    x = m_x;
-    y = m_y;
-}
-
 AcGePoint2d AcGePlane::paramOf(const AcGePoint3d& point) const {
     return {(point - m_origin).dotProduct(m_x), (point - m_origin).dotProduct(m_y)};
 }

@@ -22,15 +22,10 @@ public:
     // and sees the outline run counter-clockwise. None when the points span no area.
     static std::optional<AcGePlane> ofOutline(std::span<const AcGePoint3d> points);
 
-    AcGePlane& set(const AcGePoint3d& origin, const AcGeVector3d& normal) {
-        return *this = AcGePlane(origin, normal);
-    }
-
     const AcGePoint3d& pointOnPlane() const { return m_origin; }
     const AcGeVector3d& xAxis() const { return m_x; }
     const AcGeVector3d& yAxis() const { return m_y; }
     AcGeVector3d normal() const { return m_x.crossProduct(m_y); }
-    void getCoordSystem(AcGePoint3d& origin, AcGeVector3d& x, AcGeVector3d& y) const;
 
     AcGePoint2d paramOf(const AcGePoint3d& point) const;
     AcGePoint3d evalPoint(const AcGePoint2d& point) const;

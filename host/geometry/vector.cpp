@@ -54,8 +54,3 @@ AcGeVector3d& AcGeVector3d::rotateBy(double angle, const AcGeVector3d& axis) {
 AcGePoint3d& AcGePoint3d::transformBy(const AcGeMatrix3d& matrix) {
     return *this = matrix * *this;
 }
-
-AcGePoint3d& AcGePoint3d::rotateBy(double angle, const AcGeVector3d& axis,
-                                   const AcGePoint3d& centre) {
-    return transformBy(AcGeMatrix3d::rotation(angle, axis, centre));
-}

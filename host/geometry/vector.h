@@ -61,7 +61,6 @@ struct AcGeVector3d {
     AcGeVector3d normal(const AcGeTol& tol = AcGeContext::gTol) const {
         return isZeroLength(tol) ? *this : *this / length();
     }
-    AcGeVector3d& normalize(const AcGeTol& tol = AcGeContext::gTol) { return *this = normal(tol); }
 
     // The x axis that DXF's arbitrary-axis rule gives a plane with this normal.
     AcGeVector3d perpVector() const;
@@ -120,7 +119,6 @@ struct AcGePoint3d {
     }
 
     AcGePoint3d& transformBy(const AcGeMatrix3d& matrix);
-    AcGePoint3d& rotateBy(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre);
 };
 
 inline constexpr AcGePoint3d AcGePoint3d::kOrigin{};
