@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/drawing/dim_style.h"
 #include "host/drawing/host_services.h"
 #include "host/drawing/internal/extents_sink.h"
 #include "host/drawing/internal/store.h"
@@ -10,11 +9,6 @@
 #include "host/drawing/table_records.h"
 
 namespace {
-
-AcDbObjectId NamedOrStandard(AcDbObjectId table, const QString& name) {
-    const AcDbObjectId style = LookUp(table, name);
-    return style.isNull() ? LookUp(table, kStandardStyleName) : style;
-}
 
 bool AreSame(const DxfGroup& a, const DxfGroup& b) {
     return a.code == b.code && a.value == b.value;
@@ -114,26 +108,6 @@ Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layer) {
     if (layer.database() != this) return Acad::eWrongDatabase;
     if (layer != clayer()) m_store->changeHeader().layer = layer;
     return Acad::eOk;
-}
-
-AcDbObjectId AcDbDatabase::textstyle() const {
-    return NamedOrStandard(textStyleTableId(), headerText(QStringLiteral("TEXTSTYLE")));
-}
-
-AcDbObjectId AcDbDatabase::dimstyle() const {
-    return NamedOrStandard(dimStyleTableId(), headerText(QStringLiteral("DIMSTYLE")));
-}
-
-std::unique_ptr<AcDbDimStyleTableRecord> AcDbDatabase::getDimstyleData() const {
-    const auto style = OpenForRead<AcDbDimStyleTableRecord>(dimstyle());
-    auto data = style ? CloneOf(*style) : std::make_unique<AcDbDimStyleTableRecord>();
-    DimVariables variables = data->variables();
-    for (const DimVariables::Definition& definition : DimVariables::Definitions()) {
-        const DxfGroups value = headerVariable(QString::fromLatin1(definition.name));
-        if (!value.empty()) variables.set({static_cast<int>(definition.variable), value[0].value});
-    }
-    data->setVariables(std::move(variables));
-    return data;
 }
 
 const AcGeMatrix3d& AcDbDatabase::ucs() const {

@@ -12,7 +12,6 @@
 #include "host/drawing/entity.h"
 #include "host/drawing/open.h"
 
-class AcDbDimStyleTableRecord;
 class AcDbIdMapping;
 class AcDbLayoutManager;
 class AcDbTransactionManager;
@@ -92,12 +91,6 @@ public:
     AcDbObjectId continuousLinetype() const;
     AcDbObjectId byLayerLinetype() const;
     AcDbObjectId byBlockLinetype() const;
-
-    // The styles that the variables TEXTSTYLE and DIMSTYLE name, or else "Standard".
-    AcDbObjectId textstyle() const;
-    AcDbObjectId dimstyle() const;
-    // The current dimension style under the drawing's own DIM... variables, in no database.
-    std::unique_ptr<AcDbDimStyleTableRecord> getDimstyleData() const;
 
     // Carries the current user coordinate system's coordinates into the world's.
     const AcGeMatrix3d& ucs() const;

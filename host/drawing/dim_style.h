@@ -50,7 +50,6 @@ public:
     };
     static std::span<const Definition> Definitions();
 
-    bool has(DimVar variable) const { return m_groups.contains(static_cast<int>(variable)); }
     double real(DimVar variable) const { return group(variable).real(); }
     int integer(DimVar variable) const { return static_cast<int>(group(variable).integer()); }
     QString text(DimVar variable) const { return group(variable).text(); }

@@ -42,11 +42,8 @@ protected:
 
     // Of what is being drawn; never "by layer" or "by block".
     int colorIndex() const { return m_state.colorIndex; }
-    AcDbObjectId layerId() const { return m_state.layer; }
     AcDbObjectId linetypeId() const { return m_state.linetype; }  // null: continuous
     const AcDbEntity* topEntity() const { return m_state.top; }   // the one in the space
-    const AcDbEntity* currentEntity() const { return m_state.entity; }
-    const AcGeMatrix3d& transform() const { return m_state.toWorld; }
 
 private:
     struct State {

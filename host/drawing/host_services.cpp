@@ -2,10 +2,6 @@
 
 #include "host/drawing/database.h"
 
-AcDbLayoutManager* AcDbHostApplicationServices::layoutManager() const {
-    return WorkingDatabase().layoutManager();
-}
-
 AcDbHostApplicationServices* acdbHostApplicationServices() {
     static AcDbHostApplicationServices services;
     return &services;

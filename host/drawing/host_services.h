@@ -4,15 +4,11 @@
 
 #include "host/drawing/object_id.h"
 
-class AcDbLayoutManager;
-
 class AcDbHostApplicationServices {
 public:
     // The current document's; null when there is none. A database that is destroyed steps down.
     AcDbDatabase* workingDatabase() const { return m_working; }
     void setWorkingDatabase(AcDbDatabase* database) { m_working = database; }
-
-    AcDbLayoutManager* layoutManager() const;  // of the working database
 
 private:
     AcDbDatabase* m_working = nullptr;

@@ -66,10 +66,6 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
     return Acad::eOk;
 }
 
-void AcDbObject::downgradeOpen() {
-    if (m_stub) m_stub->upgraded = false;
-}
-
 bool AcDbObject::isErased() const {
     return objectId().isErased();
 }
@@ -124,16 +120,11 @@ const AcDbObjectIdArray& AcDbObject::reactors() const {
     return m_reactors;
 }
 
-// Who listens to an object is no news for the listeners, so these two tell nobody.
+// Who listens to an object is no news for the listeners, so this tells nobody.
 void AcDbObject::addPersistentReactor(AcDbObjectId id) {
     if (std::ranges::find(m_reactors, id) != m_reactors.end()) return;
     beginSilentChange();
     m_reactors.push_back(id);
-}
-
-void AcDbObject::removePersistentReactor(AcDbObjectId id) {
-    beginSilentChange();
-    std::erase(m_reactors, id);
 }
 
 void AcDbObject::translateIds(const AcDbIdMapping& mapping) {

@@ -41,7 +41,6 @@ public:
     // An object in no database is always writable.
     bool isWriteEnabled() const;
     Acad::ErrorStatus upgradeOpen();
-    void downgradeOpen();
 
     bool isErased() const;  // itself, or with its owner
     Acad::ErrorStatus erase(bool erasing = true);
@@ -59,7 +58,6 @@ public:
     // Objects that are told of this one's changes, such as the hatch of an outline.
     const AcDbObjectIdArray& reactors() const;
     void addPersistentReactor(AcDbObjectId id);
-    void removePersistentReactor(AcDbObjectId id);
     // Called on a persistent reactor, which is open for write, after `source` changed or was
     // erased.
     virtual void sourceChanged(const AcDbObject& /*source*/) {}

@@ -83,7 +83,3 @@ bool AcDbUndoController::canUndo() const {
 bool AcDbUndoController::canRedo() const {
     return m_store.journal.canRedo();
 }
-
-void AcDbUndoController::clearHistory() {
-    m_store.journal.clearHistory();
-}

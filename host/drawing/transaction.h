@@ -64,7 +64,6 @@ public:
     std::optional<QString> redo();
     bool canUndo() const;
     bool canRedo() const;
-    void clearHistory();
 
 private:
     host::Store& m_store;

@@ -14,7 +14,6 @@ public:
     bool isInvisible() const { return m_flags & kInvisible; }
     void setInvisible(bool invisible) { setFlag(kInvisible, invisible); }
     bool isConstant() const { return m_flags & kConstant; }
-    void setConstant(bool constant) { setFlag(kConstant, constant); }
 
 protected:
     void writeTagged(DxfOutFiler& out, const char* subclass, const QString* prompt) const;

@@ -19,7 +19,6 @@ public:
         : m_definition(definition), m_position(position) {}
 
     AcDbObjectId blockTableRecord() const { return m_definition; }
-    void setBlockTableRecord(AcDbObjectId definition) { set(m_definition, definition); }
     QString blockName() const;
 
     // These setters leave the attributes where they are; transformBy takes them along.

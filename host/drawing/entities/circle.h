@@ -13,8 +13,6 @@ public:
     const AcGePoint3d& center() const { return m_circle.plane.pointOnPlane(); }
     AcGeVector3d normal() const { return m_circle.plane.normal(); }
     double radius() const { return m_circle.radius; }
-    void setCenter(const AcGePoint3d& center) { set(m_circle.plane, AcGePlane(center, normal())); }
-    void setRadius(double radius) { set(m_circle.radius, radius); }
 
     const char* className() const override { return "AcDbCircle"; }
     std::vector<Edge> edges() const override { return {m_circle}; }

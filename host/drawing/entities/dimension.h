@@ -15,7 +15,6 @@ public:
     static std::unique_ptr<AcDbEntity> Make(std::span<const DxfGroup> groups);
 
     // Empty shows the measurement, as does "<>" within it; one blank shows nothing.
-    const QString& dimensionText() const { return m_text; }
     void setDimensionText(const QString& text) { set(m_text, text); }
     QString shownText() const;
 

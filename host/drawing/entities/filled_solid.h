@@ -14,8 +14,6 @@ public:
               const AcGePoint3d& d)
         : m_corners{a, b, c, d} {}
 
-    const AcGePoint3d& getPointAt(std::size_t index) const { return m_corners.at(index); }
-
     const char* className() const override { return "AcDbSolid"; }
     void draw(GraphicsSink& sink) const override;
     QString dxfName() const override { return QStringLiteral("SOLID"); }

@@ -15,7 +15,6 @@ public:
     Acad::ErrorStatus setPattern(const QString& name);
     const QString& patternName() const { return m_pattern.name; }
     Acad::ErrorStatus setPatternScale(double scale);  // before or after the pattern
-    double patternScale() const { return m_pattern.scale; }
 
     // Set it before appending loops. The caller makes the hatch a persistent reactor of each curve.
     void setAssociative(bool associative);
@@ -25,7 +24,6 @@ public:
     Acad::ErrorStatus appendLoop(const AcDbObjectIdArray& curves);
     // The same for a loop that no curve of the drawing stands behind.
     Acad::ErrorStatus appendEdgeLoop(const std::vector<AcDbCurve::Edge>& edges);
-    std::size_t numLoops() const { return m_loops.size(); }
     AcDbObjectIdArray getAssocObjIds() const;  // in the order of the loops
     // Takes its loops from their curves again.
     Acad::ErrorStatus evaluateHatch();

@@ -12,9 +12,7 @@ public:
 
     // Both the leader and the AcDbMText must be in the drawing.
     Acad::ErrorStatus attachAnnotation(AcDbObjectId mtext);
-    AcDbObjectId annotationObjId() const { return m_annotation; }
     // From the text's location to the leader's end.
-    const AcGeVector3d& annotationOffset() const { return m_annotationOffset; }
     void setAnnotationOffset(const AcGeVector3d& offset) { set(m_annotationOffset, offset); }
     // Brings the last vertex to the text.
     void evaluateLeader();

@@ -11,7 +11,6 @@ public:
 
     const AcGePoint3d& startPoint() const { return m_start; }
     const AcGePoint3d& endPoint() const { return m_end; }
-    void setStartPoint(const AcGePoint3d& point) { set(m_start, point); }
     void setEndPoint(const AcGePoint3d& point) { set(m_end, point); }
 
     const char* className() const override { return "AcDbLine"; }

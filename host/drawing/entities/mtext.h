@@ -34,14 +34,11 @@ public:
     const AcGeVector3d& direction() const { return m_plane.xAxis(); }
     const AcGePlane& plane() const { return m_plane; }  // location and direction
     void setPlane(const AcGePlane& plane) { set(m_plane, plane); }
-    AttachmentPoint attachment() const { return m_attachment; }
     void setAttachment(AttachmentPoint attachment) { set(m_attachment, attachment); }
 
-    double textHeight() const { return m_height; }
     void setTextHeight(double height) { set(m_height, height); }
     double width() const { return m_width; }  // 0: no wrapping
     void setWidth(double width) { set(m_width, width); }
-    AcDbObjectId textStyle() const { return m_style; }  // null: "Standard"
     void setTextStyle(AcDbObjectId style) { set(m_style, style); }
 
     double actualWidth() const;

@@ -10,10 +10,6 @@ public:
     AcDbOrdinateDimension(bool useXAxis, const AcGePoint3d& definingPoint,
                           const AcGePoint3d& leaderEndPoint);
 
-    bool isUsingXAxis() const { return m_usesXAxis; }
-    const AcGePoint3d& definingPoint() const { return m_point; }
-    const AcGePoint3d& leaderEndPoint() const { return m_leaderEnd; }
-    const AcGePoint3d& origin() const { return m_origin; }
     void setOrigin(const AcGePoint3d& origin) { set(m_origin, origin); }
 
     const char* className() const override { return "AcDbOrdinateDimension"; }

@@ -10,7 +10,6 @@ public:
     explicit AcDbPoint(const AcGePoint3d& position) : m_position(position) {}
 
     const AcGePoint3d& position() const { return m_position; }
-    void setPosition(const AcGePoint3d& position) { set(m_position, position); }
 
     const char* className() const override { return "AcDbPoint"; }
     void draw(GraphicsSink& sink) const override { sink.point(m_position); }

@@ -23,19 +23,6 @@ AcGePoint3d AcDbPolyline::getPointAt(std::size_t index) const {
     return vertexPlane().evalPoint(m_vertices.at(index).point);
 }
 
-void AcDbPolyline::addVertexAt(std::size_t index, const AcGePoint2d& point, double bulge) {
-    const auto change = modify();
-    const auto at = static_cast<std::ptrdiff_t>(std::min(index, m_vertices.size()));
-    m_vertices.insert(m_vertices.begin() + at, {point, bulge});
-    m_widths.insert(m_widths.begin() + at, Widths{});
-}
-
-void AcDbPolyline::setConstantWidth(double width) {
-    const auto change = modify();
-    m_constantWidth = width;
-    std::ranges::fill(m_widths, Widths{});
-}
-
 bool AcDbPolyline::hasBulges() const {
     return std::ranges::any_of(m_vertices, [](const BulgeVertex& v) { return v.bulge != 0; });
 }

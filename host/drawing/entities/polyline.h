@@ -11,19 +11,12 @@ public:
     AcDbPolyline(BulgeLoop vertices, bool closed);
 
     const BulgeLoop& vertices() const { return m_vertices; }
-    std::size_t numVerts() const { return m_vertices.size(); }
     AcGePoint3d getPointAt(std::size_t index) const;  // in the world
-    // An index beyond the end appends.
-    void addVertexAt(std::size_t index, const AcGePoint2d& point, double bulge = 0);
 
     bool isClosed() const override { return m_closed; }
-    void setClosed(bool closed) { set(m_closed, closed); }
     const AcGeVector3d& normal() const { return m_normal; }
     void setNormal(const AcGeVector3d& normal) { set(m_normal, normal.normal()); }
     double elevation() const { return m_elevation; }
-    void setElevation(double elevation) { set(m_elevation, elevation); }
-    // Kept for other programs: the host draws every polyline thin.
-    void setConstantWidth(double width);
 
     // The plane whose coordinates the vertices are.
     AcGePlane vertexPlane() const { return {AsPoint(m_normal * m_elevation), m_normal}; }
@@ -53,7 +46,7 @@ private:
     std::vector<Widths> m_widths;  // one for each vertex
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
     double m_elevation = 0;
-    double m_constantWidth = 0;
+    double m_constantWidth = 0;  // kept for other programs: the host draws every polyline thin
     double m_thickness = 0;
     bool m_closed = false;
     bool m_continuousLinetype = false;

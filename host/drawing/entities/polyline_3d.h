@@ -40,7 +40,6 @@ public:
     AcDbObjectId insertVertexAt(AcDbObjectId after, const AcGePoint3d& position);
 
     bool isClosed() const override { return m_closed; }
-    void setClosed(bool closed) { set(m_closed, closed); }
     double getArea() const;
 
     const char* className() const override { return "AcDb3dPolyline"; }

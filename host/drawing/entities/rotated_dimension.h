@@ -10,9 +10,6 @@ public:
     AcDbRotatedDimension(double rotation, const AcGePoint3d& xLine1Point,
                          const AcGePoint3d& xLine2Point, const AcGePoint3d& dimLinePoint);
 
-    // From the dimension line to the extension lines; 0 stands for a right angle.
-    void setOblique(double radians) { set(m_oblique, radians); }
-
     const char* className() const override { return "AcDbRotatedDimension"; }
     void dxfOutFields(DxfOutFiler& out) const override;
     void dxfInFields(DxfInFiler& in) override;
@@ -33,5 +30,5 @@ private:
     AcGePoint3d m_second;
     AcGePoint3d m_dimLinePoint;
     double m_rotation = 0;  // from the level
-    double m_oblique = 0;
+    double m_oblique = 0;   // from the dimension line to the extension lines; 0 is a right angle
 };

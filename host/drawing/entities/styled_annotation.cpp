@@ -103,10 +103,6 @@ void AcDbStyledAnnotation::setDimVar(DimVar variable, double value) {
     addOverrides(one.groups());
 }
 
-void AcDbStyledAnnotation::setDimstyleData(const AcDbDimStyleTableRecord& style) {
-    addOverrides(style.variables().groups());
-}
-
 AcDbObjectId AcDbStyledAnnotation::textStyle() const {
     const auto style = OpenForRead<AcDbDimStyleTableRecord>(effectiveStyle());
     return style ? style->dimtxsty() : AcDbObjectId();

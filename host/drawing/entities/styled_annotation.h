@@ -8,14 +8,11 @@
 
 class AcDbStyledAnnotation : public AcDbEntity {
 public:
-    AcDbObjectId dimensionStyle() const { return m_style; }  // null: "Standard"
     void setDimensionStyle(AcDbObjectId style) { set(m_style, style); }
 
     // The style's, under the overrides. Those are kept where files have them, in the xdata.
     DimVariables variables() const;
     void setDimVar(DimVar variable, double value);
-    // Overrides every variable that `style` sets, such as AcDbDatabase::getDimstyleData's.
-    void setDimstyleData(const AcDbDimStyleTableRecord& style);
 
     double dimlfac() const { return variables().real(DimVar::dimlfac); }
     void setDimlfac(double factor) { setDimVar(DimVar::dimlfac, factor); }

@@ -23,8 +23,6 @@ public:
     // from the alignment point.
     AcGePoint3d position() const;
     void setPosition(const AcGePoint3d& position) { set(m_position, position); }
-    const AcGePoint3d& alignmentPoint() const { return m_alignmentPoint; }
-    void setAlignmentPoint(const AcGePoint3d& point) { set(m_alignmentPoint, point); }
     AcDb::TextHorzMode horizontalMode() const { return m_horizontalMode; }
     void setHorizontalMode(AcDb::TextHorzMode mode) { set(m_horizontalMode, mode); }
     AcDb::TextVertMode verticalMode() const { return m_verticalMode; }
@@ -35,13 +33,10 @@ public:
     double widthFactor() const { return m_widthFactor; }
     void setWidthFactor(double factor) { set(m_widthFactor, factor); }
     double rotation() const { return m_rotation; }
-    void setRotation(double rotation) { set(m_rotation, rotation); }
     double oblique() const { return m_oblique; }  // the slant from upright, in radians
     void setOblique(double oblique) { set(m_oblique, oblique); }
     const AcGeVector3d& normal() const { return m_normal; }
     void setNormal(const AcGeVector3d& normal) { set(m_normal, normal.normal()); }
-    AcDbObjectId textStyle() const { return m_style; }  // null: "Standard"
-    void setTextStyle(AcDbObjectId style) { set(m_style, style); }
 
     TextRun run() const;  // as it is drawn
 

@@ -15,15 +15,11 @@ public:
     double height() const { return m_height; }
     void setHeight(double height) { set(m_height, height); }
 
-    const AcGeVector3d& viewDirection() const { return m_direction; }  // from the target to the eye
     void setViewDirection(const AcGeVector3d& direction);
-    const AcGePoint3d& viewTarget() const { return m_target; }
     void setViewTarget(const AcGePoint3d& target) { set(m_target, target); }
-    const AcGePoint2d& viewCenter() const { return m_viewCenter; }
     void setViewCenter(const AcGePoint2d& center) { set(m_viewCenter, center); }
     double viewHeight() const { return m_viewHeight; }
     void setViewHeight(double height) { set(m_viewHeight, height); }
-    double twistAngle() const { return m_twist; }
 
     double customScale() const;  // paper units for one unit of the model
     void setCustomScale(double scale);
@@ -31,7 +27,6 @@ public:
     AcGeMatrix3d modelToPaper() const;
 
     bool isOn() const { return m_on; }
-    void setOn(bool on = true) { set(m_on, on); }
 
     // Each sheet has one viewport that stands for the paper itself and shows no model. That has
     // the number 1, and the others count on in drawing order. -1 outside a drawing.
@@ -43,7 +38,6 @@ public:
     void freezeLayersInViewport(const AcDbObjectIdArray& layers);
     bool isLayerFrozenInViewport(AcDbObjectId layer) const;
 
-    AcDbObjectId visualStyle() const { return m_visualStyle; }  // null: wireframe
     void setVisualStyle(AcDbObjectId style) { set(m_visualStyle, style); }
     bool hidesLines() const;
 

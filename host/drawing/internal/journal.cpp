@@ -121,10 +121,4 @@ std::optional<QString> Journal::redo() {
     return step.name;
 }
 
-void Journal::clearHistory() {
-    splitOpenStep();
-    m_done.clear();
-    m_undone.clear();
-}
-
 }  // namespace host

@@ -30,7 +30,6 @@ public:
     std::optional<QString> redo();
     bool canUndo() const { return !m_done.empty() || !m_records.empty(); }
     bool canRedo() const { return !m_undone.empty() && m_records.empty(); }
-    void clearHistory();
 
 private:
     // The other side of a change: applying it swaps it with the present, so it serves both ways.
