@@ -39,7 +39,6 @@ struct FileStamp {
     qint64 changedNs = 0;
 
     static FileStamp Of(const QString& path);
-    bool Exists() const { return inode != 0; }
     bool operator==(const FileStamp&) const = default;
 };
 

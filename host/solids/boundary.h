@@ -9,7 +9,6 @@
 struct AcBrEdge {
     AcGePoint3d start;  // in the direction of its loop
     AcGePoint3d end;    // the start again for a closed edge
-    bool isStraight = true;
 };
 
 struct AcBrLoop {

@@ -37,8 +37,8 @@ AcGePoint3d PositionOf(const TopoDS_Vertex& vertex) {
 }
 
 AcBrEdge PlainEdge(const TopoDS_Edge& edge) {
-    return {PositionOf(TopExp::FirstVertex(edge, true)), PositionOf(TopExp::LastVertex(edge, true)),
-            BRepAdaptor_Curve(edge).GetType() == GeomAbs_Line};
+    return {PositionOf(TopExp::FirstVertex(edge, true)),
+            PositionOf(TopExp::LastVertex(edge, true))};
 }
 
 class MeshCollector {

@@ -13,14 +13,14 @@ void AddCaps(std::vector<AcBrFace>& faces, const Profile& profile, const AcGeVec
         if (!loop.isHole) faces.emplace_back();
         AcBrLoop& added = faces.back().loops.emplace_back();
         for (const ProfileEdge& edge : loop.edges)
-            added.edges.push_back({edge.start + offset, edge.end + offset, !edge.arc});
+            added.edges.push_back({edge.start + offset, edge.end + offset});
     }
 }
 
 AcBrFace SideOver(const ProfileEdge& edge) {
-    const AcBrLoop loop{{{edge.start, edge.end, !edge.arc},
+    const AcBrLoop loop{{{edge.start, edge.end},
                          {edge.end, edge.end + kUp},
-                         {edge.end + kUp, edge.start + kUp, !edge.arc},
+                         {edge.end + kUp, edge.start + kUp},
                          {edge.start + kUp, edge.start}}};
     return {{loop}};
 }
