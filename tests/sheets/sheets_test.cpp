@@ -68,6 +68,16 @@ TEST_F(Sheets, ViewsShareAScaleAndAreMadeAnewEachTime) {
     EXPECT_EQ(Drawing().layoutManager()->findActiveLayout(), "4 View");
 }
 
+TEST_F(Sheets, CancellingTheInformationForNewDrawingsKeepsTheOldOnes) {
+    PlaceFrame(kSquare, 17, 37);
+    Generate();
+    const std::size_t drawn = EntityIds(SheetSpace("4 View")).size();
+    for (const char* gesture : {"!click Cancel", "!esc"}) {
+        Play(QString("KVRODGEN\n!click Yes\n") + gesture);
+        EXPECT_EQ(EntityIds(SheetSpace("4 View")).size(), drawn) << gesture;
+    }
+}
+
 TEST_F(Sheets, MachinedPanelsAreDimensionedAndCutFromTheirOwnCorner) {
     const Frame frame = PlaceFrame(kSquare, 20, 30, AcGeMatrix3d::rotation(1, {1, 2, 3}));
     CutHole(frame, PlacePanel(frame), 3, 2);

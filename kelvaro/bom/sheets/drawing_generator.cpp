@@ -97,13 +97,14 @@ void OfferTags() {
 
 int GenerateDrawings() {
     if (!CheckRequiredLayouts("KVRODGEN")) return RTNORM;
-    if (HasGeneratedGraphics()) {
-        if (!MayReplaceDrawings()) return RTNORM;
-        RemoveGeneratedGraphics();
-    }
-    const ReactorPause pause;
+    const bool replacing = HasGeneratedGraphics();
+    if (replacing && !MayReplaceDrawings()) return RTNORM;
+    // The old drawings go once the information for the new ones is taken, so that Cancel keeps
+    // them.
     const auto info = CDrawingInfo::Ask(LoadDrawingInfo());
     if (!info) return RTNORM;
+    if (replacing) RemoveGeneratedGraphics();
+    const ReactorPause pause;
     SaveDrawingInfo(*info);
     SetUnitFactors(info->metric);
 
