@@ -14,8 +14,16 @@ install_packages() {
     done <"$root/tools/packages.txt"
     [ ${#missing[@]} -gt 0 ] || return 0
 
+    if [ "$(id -u)" != 0 ]; then
+        # Debian leaves sudo out when the installer was given a password for root.
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}. Installing them needs root, and there is no sudo."
+            echo "As root, run: apt-get install --no-install-recommends ${missing[*]}"
+            return 1
+        fi >&2
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
-    [ "$(id -u)" = 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
