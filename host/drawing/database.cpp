@@ -175,6 +175,10 @@ std::uint64_t AcDbDatabase::revision() const {
     return m_store->revision();
 }
 
+std::uint64_t AcDbDatabase::editRevision() const {
+    return m_store->editRevision();
+}
+
 std::uint64_t AcDbDatabase::definitionsRevision() const {
     return m_store->definitionsRevision();
 }

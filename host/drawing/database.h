@@ -128,6 +128,8 @@ public:
 
     // Grows with every change to anything in the drawing, undo and redo included.
     std::uint64_t revision() const;
+    // Grows as revision does, but not with a switch of layout tabs: it tells what needs saving.
+    std::uint64_t editRevision() const;
     // Grows only with changes that can alter how an unchanged entity looks: to layers, styles
     // and block definitions.
     std::uint64_t definitionsRevision() const;

@@ -98,9 +98,13 @@ Acad::ErrorStatus AcDbLayoutManager::setCurrentLayoutId(AcDbObjectId layoutId) {
     if (!layout) return layout.openStatus();
     if (layoutId.database() != &m_database) return Acad::eWrongDatabase;
     host::Store& store = host::Store::Of(m_database);
+    // A look at another sheet leaves nothing to save, not even the paper that it may lack.
+    const std::uint64_t before = store.revision();
     if (!store.isQuiet() && !BlockOf(layoutId).isNull()) EnsurePaperView(*layout);
-    if (layoutId == currentLayoutId()) return Acad::eOk;
-    store.changeHeader().layout = layoutId;
+    const bool switched = layoutId != currentLayoutId();
+    if (switched) store.changeHeader().layout = layoutId;
+    store.countAsView(before);
+    if (!switched) return Acad::eOk;
     const QString name = layout->getLayoutName();
     store.tellReactors([&](auto& reactor) { reactor.layoutSwitched(&m_database, name); });
     return Acad::eOk;

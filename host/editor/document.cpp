@@ -34,7 +34,7 @@ AcApDocument::AcApDocument(std::unique_ptr<AcDbDatabase> database, QString fileN
     : m_database(std::move(database)),
       m_state(std::make_unique<host::DocumentState>()),
       m_fileName(std::move(fileName)) {
-    m_state->savedRevision = m_database->revision();
+    m_state->savedRevision = m_database->editRevision();
     m_database->addReactor(&forwarder);
 }
 
@@ -53,7 +53,7 @@ QString AcApDocument::folder() const {
 }
 
 bool AcApDocument::isModified() const {
-    return m_database->revision() != m_state->savedRevision;
+    return m_database->editRevision() != m_state->savedRevision;
 }
 
 support::Outcome AcApDocument::saveAs(const QString& path) {
@@ -68,6 +68,6 @@ support::Outcome AcApDocument::saveAs(const QString& path) {
         return {error.isEmpty() ? acadErrorStatusText(status) : error};
     }
     m_fileName = file;
-    m_state->savedRevision = m_database->revision();
+    m_state->savedRevision = m_database->editRevision();
     return {};
 }

@@ -129,7 +129,7 @@ void AcApDocManager::add(std::unique_ptr<AcDbDatabase> database, const QString& 
     makeCurrent(document);
     acrxDynamicLinker()->sendToAll(AcRx::kLoadDwgMsg);
     // What modules set up in every drawing is nothing to ask the user about.
-    document->state().savedRevision = document->database()->revision();
+    document->state().savedRevision = document->database()->editRevision();
     host::TheSession().frontend.DocumentOpened(*document);
     activateDocument(document);
 }

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QLabel>
+#include <QTabBar>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,11 +106,27 @@ void User::Drag(int button, QPoint from, QPoint to) {
     RunXdotool({"mouseup", QString::number(button)});
 }
 
+void User::ClickLayoutTab(const QString& name) {
+    QPoint pixel;
+    See([&] {
+        const auto* tabs = m_window.findChild<QTabBar*>("layouts");
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == name) pixel = tabs->mapToGlobal(tabs->tabRect(i).center());
+    });
+    ASSERT_FALSE(pixel.isNull()) << "no tab " << name.toStdString();
+    MoveToScreen(pixel);
+    RunXdotool({"click", "1"});
+}
+
 host::DrawingView& User::View() const {
     return *m_window.findChild<host::DrawingView*>();
 }
 
 void User::MoveTo(QPoint pixel) {
     See([&] { pixel = View().mapToGlobal(pixel); });
+    MoveToScreen(pixel);
+}
+
+void User::MoveToScreen(QPoint pixel) {
     RunXdotool({"mousemove", QString::number(pixel.x()), QString::number(pixel.y())});
 }

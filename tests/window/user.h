@@ -25,13 +25,15 @@ public:
     // `offset` is by how many pixels the hand misses.
     void Click(const AcGePoint3d& point, QPoint offset = {});
     void Drag(int button, QPoint from, QPoint to);  // in the view's pixels
+    void ClickLayoutTab(const QString& name);
 
     host::DrawingView& View() const;
 
 private:
     explicit User(host::MainWindow& window) : m_window(window) {}
 
-    void MoveTo(QPoint pixel);
+    void MoveTo(QPoint pixel);  // in the view's pixels
+    void MoveToScreen(QPoint pixel);
 
     host::MainWindow& m_window;
 };

@@ -114,6 +114,25 @@ TEST_F(Window, AFailedOpenIsShownAndQuittingAsksAboutChanges) {
     EXPECT_EQ(acDocManager()->documents().size(), 1u);
 }
 
+TEST_F(Window, LookingAtASheetLeavesNothingToSave) {
+    Operate([&](User& user) {
+        user.See([&] { EXPECT_TRUE(curDoc()->saveAs(m_folder.filePath("sheets.dxf"))); });
+        for (const QString tab : {"4 View", "BOM1", "Model"}) {
+            user.ClickLayoutTab(tab);
+            user.Await(
+                tab, [&] { return WorkingDatabase().layoutManager()->findActiveLayout() == tab; });
+            user.AwaitPrompt("Command:");
+            user.See([&] { EXPECT_FALSE(curDoc()->isModified()) << tab.toStdString(); });
+        }
+        user.ClickLayoutTab("4 View");
+        user.AwaitPrompt("Command:");
+        user.See([&] {
+            AddRecord<AcDbLayerTableRecord>(WorkingDatabase(), "Changed");
+            EXPECT_TRUE(curDoc()->isModified());
+        });
+    });
+}
+
 TEST_F(Window, ADialogStepsAsideForAPickWhileTheViewIsOrbited) {
     std::optional<int> dialogResult;
     acedRegCmds()->addCommand("TEST", "PICKER", "PICKER", ACRX_CMD_MODAL, [&] {

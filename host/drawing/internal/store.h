@@ -91,6 +91,10 @@ public:
     Header& changeHeader();
 
     std::uint64_t revision() const { return m_revision; }
+    // As revision, less the changes that only showed another part of the drawing.
+    std::uint64_t editRevision() const { return m_revision - m_viewRevisions; }
+    // The changes since `revision` need no saving.
+    void countAsView(std::uint64_t revision) { m_viewRevisions += m_revision - revision; }
     std::uint64_t definitionsRevision() const { return m_definitionsRevision; }
     // One for each of the latest revisions, the newest last.
     const std::deque<AcDbStub*>& lastTouched() const { return m_lastTouched; }
@@ -119,6 +123,7 @@ private:
     std::deque<AcDbStub*> m_lastTouched;
     std::uint64_t m_nextHandle = 1;
     std::uint64_t m_revision = 0;
+    std::uint64_t m_viewRevisions = 0;
     std::uint64_t m_definitionsRevision = 0;
     int m_quiet = 0;
     bool m_loading = false;
