@@ -64,13 +64,8 @@ QGridLayout* NewSwatchGrid(QButtonGroup& choices) {
     return grid;
 }
 
-}  // namespace
-
-std::optional<int> ShowColorDialog(QWidget* parent, int colorIndex, bool allowLogical) {
-    QDialog dialog(parent);
-    dialog.setWindowTitle("Select Color");
-    QButtonGroup choices;
-    auto* index = new QSpinBox;
+// The number of the colour, and the buttons "by layer" and "by block" where they are allowed.
+QHBoxLayout* NewIndexRow(QSpinBox* index, QButtonGroup& choices, bool allowLogical) {
     index->setRange(allowLogical ? kColorByBlock : 1, allowLogical ? kColorByLayer : kLastColor);
     auto* label = new QLabel("&Index:");
     label->setBuddy(index);
@@ -78,22 +73,32 @@ std::optional<int> ShowColorDialog(QWidget* parent, int colorIndex, bool allowLo
     row->addWidget(label);
     row->addWidget(index);
     row->addStretch();
+    if (!allowLogical) return row;
     for (const auto& [text, logical] :
          {std::pair("By&Layer", kColorByLayer), {"By&Block", kColorByBlock}}) {
-        if (!allowLogical) break;
         auto* button = new QPushButton(text);
         button->setCheckable(true);
         button->setAutoDefault(false);
         choices.addButton(button, logical);
         row->addWidget(button);
     }
+    return row;
+}
+
+}  // namespace
+
+std::optional<int> ShowColorDialog(QWidget* parent, int colorIndex, bool allowLogical) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle("Select Color");
+    QButtonGroup choices;
+    auto* index = new QSpinBox;
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 
     auto* column = new QVBoxLayout(&dialog);
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->setSpacing(12);
     column->addLayout(NewSwatchGrid(choices));
-    column->addLayout(row);
+    column->addLayout(NewIndexRow(index, choices, allowLogical));
     column->addWidget(buttons);
 
     const auto mark = [&] { choices.button(index->value())->setChecked(true); };
