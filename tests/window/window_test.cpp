@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "host/app/start_up.h"
 #include "host/drawing/drawing.h"
 #include "host/editor/host_api.h"
+#include "host/editor/lisp.h"
 #include "tests/harness/files.h"
 #include "user.h"
 
@@ -154,6 +156,36 @@ TEST_F(Window, ADialogStepsAsideForAPickWhileTheViewIsOrbited) {
         user.Await("the dialog's end", [&] { return dialogResult.has_value(); });
     });
     EXPECT_EQ(dialogResult, QDialog::Accepted);
+}
+
+TEST_F(Window, TheColourDialogOffersByLayerAndByBlockOnlyWhereTheyAreAllowed) {
+    const auto index = [] {
+        const QWidget* dialog = QApplication::activeModalWidget();
+        const auto* box = dialog ? dialog->findChild<QSpinBox*>() : nullptr;
+        return box ? box->value() : -1;
+    };
+    Operate([&](User& user) {
+        user.Type("(setq logical (acad_colordlg 3))");
+        user.AwaitDialog("Select Color");
+        user.Press("alt+b");
+        user.Await("by block", [&] { return index() == kColorByBlock; });
+        user.Press("Return");
+        user.AwaitPrompt("Command:");
+
+        user.Type("(setq plain (acad_colordlg 250 nil))");
+        user.AwaitDialog("Select Color");
+        user.Press("alt+b");  // no such button here
+        user.Press("alt+i");
+        user.Press("Page_Up");  // ten on, but no further than the last colour
+        user.Await("the last colour", [&] { return index() == 255; });
+        user.Press("Return");
+        user.AwaitPrompt("Command:");
+    });
+    for (const auto& [name, chosen] : {std::pair("logical", kColorByBlock), {"plain", 255}}) {
+        const ResbufChain value = acedGetSym(name);
+        ASSERT_TRUE(value) << name;
+        EXPECT_EQ(value->resval.rint, chosen) << name;
+    }
 }
 
 }  // namespace
