@@ -154,4 +154,28 @@ TEST_F(Undo, WhatAStepMakesAndErasesIsNoStep) {
     EXPECT_EQ(db.getAcDbObjectId(line.handle()), line);
 }
 
+TEST_F(Undo, ANameBelongsOnlyToWhatHoldsItNow) {
+    AcDbObjectId block;
+    Step([&] { block = AddRecord<AcDbBlockTableRecord>(db, "A")->objectId(); });
+    Step([&] { OpenForWrite<AcDbBlockTableRecord>(block)->setName("B"); });
+    Step([&] { OpenForWrite(block)->erase(); });
+    const auto holders = [&] {
+        return std::vector{LookUp(db.blockTableId(), "A"), LookUp(db.blockTableId(), "B")};
+    };
+    const AcDbObjectId none;
+    EXPECT_THAT(holders(), ElementsAre(none, none));
+    undo.undo();
+    EXPECT_THAT(holders(), ElementsAre(none, block));
+    undo.undo();
+    EXPECT_THAT(holders(), ElementsAre(block, none));
+    undo.undo();
+    EXPECT_THAT(holders(), ElementsAre(none, none));
+    undo.redo();
+    undo.redo();
+    EXPECT_THAT(holders(), ElementsAre(none, block));
+    // A name that was given up can be taken by another.
+    Step([&] { EXPECT_TRUE(AddRecord<AcDbBlockTableRecord>(db, "A")); });
+    EXPECT_THAT(holders(), ElementsAre(testing::Ne(none), block));
+}
+
 }  // namespace

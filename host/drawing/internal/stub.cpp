@@ -8,7 +8,8 @@ void AcDbStub::list() {
     auto& inOrder = owner->members->inOrder;
     inOrder.emplace_hint(inOrder.end(), order, this);
     const QString& name = host::Store::EntryName(*object);
-    if (!name.isEmpty()) owner->members->byName.insert(name.toCaseFolded(), this);
+    isListedByName = !name.isEmpty();
+    if (isListedByName) owner->members->byName.insert(name.toCaseFolded(), this);
 }
 
 void AcDbStub::unlist() {
@@ -20,8 +21,8 @@ void AcDbStub::unlist() {
     } else {
         inOrder.erase(order);
     }
-    const QString& name = host::Store::EntryName(*object);
-    if (!name.isEmpty()) owner->members->byName.remove(name.toCaseFolded(), this);
+    if (!std::exchange(isListedByName, false)) return;
+    owner->members->byName.remove(host::Store::EntryName(*object).toCaseFolded(), this);
 }
 
 AcDbObjectIdArray AcDbStub::memberIds() const {

@@ -36,7 +36,8 @@ struct AcDbStub {
     bool erased = false;
     bool upgraded = false;
     bool isEntity = false;
-    bool isMember = false;  // its owner's Members list it
+    bool isMember = false;        // its owner's Members list it
+    bool isListedByName = false;  // so that taking out an unnamed member need not read its object
     bool tellingDependents = false;
 
     bool isErased() const { return erased || (owner && owner->isErased()); }
