@@ -5,6 +5,7 @@
 #include "host/editor/document.h"
 #include "host/editor/proximity.h"
 #include "host/editor/session.h"
+#include "host/editor/wildcard.h"
 
 namespace host {
 namespace {
@@ -13,10 +14,10 @@ AcDbObjectId CurrentLayout() {
     return WorkingDatabase().layoutManager()->currentLayoutId();
 }
 
-bool IsUnselectable(AcDbObjectId id) {
-    const auto viewport = OpenForRead<AcDbViewport>(id);
+bool IsUnselectable(const AcDbEntity& entity) {
+    const auto* viewport = dynamic_cast<const AcDbViewport*>(&entity);
     if (viewport && viewport->isPaperView()) return true;
-    const auto layer = OpenForRead<AcDbLayerTableRecord>(OpenForRead<AcDbEntity>(id)->layerId());
+    const auto layer = OpenForRead<AcDbLayerTableRecord>(entity.layerId());
     return layer && layer->isFrozen();
 }
 
@@ -47,16 +48,26 @@ AcDbObjectIdArray ModelViewports() {
     return ids;
 }
 
-AcDbObjectIdArray SelectableEntities() {
+bool HasType(const AcDbEntity& entity, const QString& typeFilter) {
+    return typeFilter.isEmpty() || acutWcMatchEx(entity.dxfName(), typeFilter, true);
+}
+
+AcDbObjectIdArray SelectableEntities(const QString& typeFilter) {
     AcDbObjectIdArray ids = EntityIds(CurrentSpace());
-    std::erase_if(ids, IsUnselectable);
+    // One look at each entity: in a large drawing a second walk would find none of them in the
+    // cache.
+    std::erase_if(ids, [&](AcDbObjectId id) {
+        const auto entity = OpenForRead<AcDbEntity>(id);
+        return !HasType(*entity, typeFilter) || IsUnselectable(*entity);
+    });
     return ids;
 }
 
 AcDbObjectIdArray EntitiesAround(const AcGePoint3d& point) {
     AcDbObjectIdArray ids =
         curDoc()->state().index.EntitiesAround(CurrentSpace(), point, kAperture);
-    std::erase_if(ids, IsUnselectable);
+    std::erase_if(ids,
+                  [](AcDbObjectId id) { return IsUnselectable(*OpenForRead<AcDbEntity>(id)); });
     return ids;
 }
 

@@ -20,10 +20,6 @@ namespace {
 // Distances that differ by less are equal.
 constexpr double kDistanceStep = 1e-9;
 
-bool HasType(const AcDbEntity& entity, const QString& typeFilter) {
-    return typeFilter.isEmpty() || acutWcMatchEx(entity.dxfName(), typeFilter, true);
-}
-
 // A point inside a solid is at no distance from it. Among equals the nearest surface wins, and
 // then the newest entity.
 AcDbObjectIdArray PickAt(const AcGePoint3d& point, const QString& typeFilter) {
@@ -31,7 +27,7 @@ AcDbObjectIdArray PickAt(const AcGePoint3d& point, const QString& typeFilter) {
     std::pair<double, double> bestRank;
     for (const AcDbObjectId id : host::EntitiesAround(point)) {
         const auto entity = OpenForRead<AcDbEntity>(id);
-        if (!HasType(*entity, typeFilter)) continue;
+        if (!host::HasType(*entity, typeFilter)) continue;
         const host::Proximity proximity = host::MeasureProximity(*entity, point);
         if (!proximity.inside && proximity.distance > host::kAperture + kDistanceStep) continue;
         const double steps = std::round(proximity.distance / kDistanceStep);
@@ -53,7 +49,7 @@ AcDbObjectIdArray Selectable(AcDbObjectIdArray ids, const QString& typeFilter) {
     const AcDbObjectId space = host::CurrentSpace();
     std::erase_if(ids, [&](AcDbObjectId id) {
         const auto entity = OpenForRead<AcDbEntity>(id);
-        return !entity || entity->ownerId() != space || !HasType(*entity, typeFilter);
+        return !entity || entity->ownerId() != space || !host::HasType(*entity, typeFilter);
     });
     return ids;
 }
@@ -64,11 +60,12 @@ std::optional<AcDbObjectIdArray> EntitiesOf(const Prompt& prompt, const Answer& 
     if (const auto point = prompt.PointOf(answer)) {
         return PickAt(prompt.request.ucs * *point, typeFilter);
     }
+    if (Says(answer, "ALL") && prompt.request.kind == host::InputRequest::Kind::Selection) {
+        return host::SelectableEntities(typeFilter);
+    }
     AcDbObjectIdArray ids = answer.entities;
     if (Says(answer, "L") || Says(answer, "Last")) {
         ids = {acdbEntLast()};
-    } else if (Says(answer, "ALL") && prompt.request.kind == host::InputRequest::Kind::Selection) {
-        ids = host::SelectableEntities();
     } else if (answer.kind == Answer::Kind::Text) {
         return std::nullopt;
     }

@@ -101,3 +101,20 @@ TEST_F(Input, SelectsInPickOrderThroughAFilter) {
     user.Type({"50,50", ""});
     EXPECT_EQ(acedSSGet().status, RTERROR);
 }
+
+TEST_F(Input, AllLeavesOutFrozenLayersAndWhatTheFilterRefuses) {
+    const AcDbObjectId shown = AddLine({0, 0, 0}, {1, 0, 0});
+    const AcDbObjectId hidden = AddLine({0, 1, 0}, {1, 1, 0});
+    auto box = std::make_unique<AcDb3dSolid>();
+    box->createBox(1, 1, 1);
+    const AcDbObjectId solid =
+        AppendEntity(WorkingDatabase().modelSpaceId(), std::move(box))->objectId();
+    const auto frozen = AddRecord<AcDbLayerTableRecord>(WorkingDatabase(), "Frozen");
+    frozen->setIsFrozen(true);
+    OpenForWrite<AcDbEntity>(hidden)->setLayer(frozen->objectId());
+
+    user.Type({"ALL", ""});
+    EXPECT_THAT(*acedSSGet(), ElementsAre(shown, solid));
+    user.Type({"ALL", ""});
+    EXPECT_THAT(*acedSSGet("LINE"), ElementsAre(shown));
+}
