@@ -81,8 +81,10 @@ QString Leaders(int count) {
     constexpr double kRise = 0.2;
     QString script;
     for (int i = 0; i < count; ++i) {
-        const double x = kLeft + (i % kColumns) * kColumnPitch;
-        const double y = kBottom + (i / kColumns) * kRowPitch;
+        const int column = i % kColumns;
+        const int row = i / kColumns;
+        const double x = kLeft + column * kColumnPitch;
+        const double y = kBottom + row * kRowPitch;
         script += QString("%1,%2\n%3,%4\n").arg(x).arg(y).arg(x + kColumnPitch / 2).arg(y + kRise);
     }
     return script;

@@ -1,5 +1,7 @@
 // Stowbay inside the host: what becomes of a chosen block, and the LISP functions.
 
+#include <QCoreApplication>
+
 #include "fixtures.h"
 #include "host/drawing/entities/line.h"
 #include "stowbay/library/actions.h"
