@@ -1,6 +1,7 @@
 # The libraries we call. Their Debian packages are listed in tools/packages.txt.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network OpenGL OpenGLWidgets Svg Test)
+# Nothing links Svg: it stands for the image plugin that draws the icons.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network OpenGL Svg)
 find_package(SQLite3 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(PkgConfig REQUIRED)
