@@ -84,6 +84,9 @@ protected:
     // What a command did before it was broken off stays, as one step to undo. The block library
     // defines a block in a step of its own, and repeats an insertion as a command of its own.
     void ExpectGivenBack(const QStringList& drawing, const QStringList& editor) {
+        // A cancelled insertion may bring back the block library's window, as its Repeat option
+        // asks: that comes and goes first.
+        TryPlay("");
         ASSERT_EQ(Difference(editor, EditorState()), "");
         for (int steps = 0; steps < 3 && DrawingState() != drawing; ++steps) Play("U");
         ASSERT_EQ(Difference(drawing, DrawingState()), "");
