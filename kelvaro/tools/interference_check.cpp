@@ -15,14 +15,22 @@ struct Conflicts {
     int withoutSolid = 0;
 };
 
+// The pairs whose bodies may overlap. Most pairs of a sound frame only touch, and a boolean
+// operation would find nothing in common, so each body's box is measured once and not per pair.
 std::vector<IndexPair> Neighbours(const AcDbObjectIdArray& solids) {
     std::vector<AcDbExtents> boxes;
+    std::vector<OrientedBox> bodies;
     for (const AcDbObjectId id : solids) {
         // A solid of another program is kept, but has no body to test.
         const auto solid = OpenForRead<AcDb3dSolid>(id);
         boxes.push_back(solid ? solid->getGeomExtents() : AcDbExtents());
+        bodies.push_back(solid ? solid->orientedBox() : OrientedBox());
     }
-    return OverlappingPairs(boxes);
+    std::vector<IndexPair> pairs = OverlappingPairs(boxes);
+    std::erase_if(pairs, [&](const IndexPair& pair) {
+        return !bodies[pair.first].penetrates(bodies[pair.second]);
+    });
+    return pairs;
 }
 
 Conflicts AddConflictSolids(const AcDbObjectIdArray& solids, AcDbObjectId layer) {

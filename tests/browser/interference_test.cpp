@@ -50,6 +50,21 @@ TEST_F(Interference, AButtedFrameIsSoundUntilABarCrossesIt) {
     EXPECT_TRUE(Play("KVROEID\n\n").contains("Selection failed"));
 }
 
+TEST_F(Interference, SlantedBarsWhoseBoxesOverlapConflictOnlyWhereTheirBodiesDo) {
+    const auto addBar = [](double offset) {
+        const auto bar = AppendEntity(Drawing().modelSpaceId(), std::make_unique<AcDb3dSolid>());
+        bar->createBox(10, 1, 1);
+        bar->transformBy(AcGeMatrix3d::rotation(kPi / 4, V::kZAxis) *
+                         AcGeMatrix3d::translation({0, offset, 0}));
+    };
+    addBar(0);
+    addBar(2);  // a gap of 1 between them
+    EXPECT_TRUE(Play("KVROEID\nALL\n\n").contains("Found 0 conflict(s)."));
+    addBar(2.5);  // half into the second
+    EXPECT_TRUE(Play("KVROEID\nALL\n\n").contains("Found 1 conflict(s)."));
+    EXPECT_THAT(ConflictVolumes(), ElementsAre(5));
+}
+
 TEST(OverlappingPairs, AreThoseThatTryingEveryPairFinds) {
     std::mt19937 random(1);
     const auto whole = [&](unsigned limit) { return static_cast<double>(random() % limit); };
