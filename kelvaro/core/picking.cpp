@@ -16,11 +16,15 @@ AcEdResult<Pick> PickEntity(const QString& prompt) {
     return {RTNORM, {picked->id, acedTrans(snapped, AcEdCoords::Ucs, AcEdCoords::World)}};
 }
 
-std::optional<Pick> PickExtrusion(const QString& prompt) {
+std::optional<Pick> PickExtrusion(const QString& prompt, const std::function<void()>& refuse) {
     const auto pick = PickEntity(prompt);
     if (!pick) return std::nullopt;
     if (IsExtrusion(EntityXData(pick->id))) return *pick;
-    ShowSelectionError("Selected Object is not a valid extrusion");
+    if (refuse) {
+        refuse();
+    } else {
+        ShowSelectionError("Selected Object is not a valid extrusion");
+    }
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "host/editor/status.h"
@@ -18,8 +19,9 @@ struct Pick {
 // The status is that of acedEntSel.
 AcEdResult<Pick> PickEntity(const QString& prompt);
 
-// None after Escape, Enter or a miss; and for anything but an extrusion, which is reported.
-std::optional<Pick> PickExtrusion(const QString& prompt);
+// None after Escape, Enter or a miss; and for anything but an extrusion, which is reported by
+// `refuse`, or else as a selection error.
+std::optional<Pick> PickExtrusion(const QString& prompt, const std::function<void()>& refuse = {});
 
 // False, and the user is told why, when the entity is on a locked layer.
 bool CheckWritable(AcDbObjectId entity);

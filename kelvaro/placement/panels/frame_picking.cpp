@@ -94,11 +94,7 @@ std::optional<PanelFrame> PickFrame(bool shelfMode) {
 }
 
 std::optional<Pick> PickFrameExtrusion(const QString& prompt) {
-    const auto pick = PickEntity(prompt);
-    if (!pick) return std::nullopt;
-    if (IsExtrusion(EntityXData(pick->id))) return *pick;
-    RefuseSelection("Object selected must be an extrusion");
-    return std::nullopt;
+    return PickExtrusion(prompt, [] { RefuseSelection("Object selected must be an extrusion"); });
 }
 
 void RefuseSelection(const QString& reason) {
