@@ -1,13 +1,13 @@
 # Shared by ./run and ./check, which set $root.
 
-# install_packages run|check|fuzz: installs what tools/packages.txt lists and this machine lacks.
+# install_packages run|check|tools: installs what tools/packages.txt lists and this machine lacks.
 install_packages() {
     local package missing=() sudo=()
     while read -r package; do
         case "$package" in
             "" | "#"*) ;;
             "[check]") [ "$1" != run ] || break ;;
-            "[fuzz]") [ "$1" = fuzz ] || break ;;
+            "[tools]") [ "$1" = tools ] || break ;;
             *) dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||
                 missing+=("$package") ;;
         esac
