@@ -24,6 +24,9 @@ class Tree {
 public:
     Tree(std::span<const AcDbExtents> boxes, std::vector<std::size_t> members)
         : m_boxes(boxes), m_members(std::move(members)) {
+        // Each level of the tree orders its members by them, so they are found once.
+        m_centres.reserve(boxes.size());
+        for (const AcDbExtents& box : boxes) m_centres.push_back(box.centre());
         m_nodes.reserve(2 * m_members.size() / kLeafSize + 1);
         build(0, m_members.size());
     }
@@ -43,7 +46,7 @@ private:
         AcDbExtents box, centres;
         for (const std::size_t i : members) {
             box.addExt(m_boxes[i]);
-            centres.addPoint(m_boxes[i].centre());
+            centres.addPoint(m_centres[i]);
         }
         m_nodes[at].box = box;
         if (count <= kLeafSize) {
@@ -53,9 +56,8 @@ private:
         }
         const int axis = LongestAxis(centres.size());
         const std::size_t half = count / 2;
-        std::ranges::nth_element(members, members.begin() + half, {}, [&](std::size_t i) {
-            return m_boxes[i].centre().asVector()[axis];
-        });
+        std::ranges::nth_element(members, members.begin() + half, {},
+                                 [&](std::size_t i) { return m_centres[i].asVector()[axis]; });
         const std::size_t low = build(first, half);
         const std::size_t high = build(first + half, count - half);
         m_nodes[at].low = low;
@@ -104,6 +106,7 @@ private:
     }
 
     std::span<const AcDbExtents> m_boxes;
+    std::vector<AcGePoint3d> m_centres;
     std::vector<std::size_t> m_members;
     std::vector<Node> m_nodes;
     std::vector<IndexPair> m_pairs;
