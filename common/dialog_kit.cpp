@@ -2,15 +2,44 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QGuiApplication>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "host/editor/display.h"
 #include "support/message_box.h"
 #include "support/number_text.h"
 
+namespace {
+
+// Moves the window, shrunk if need be, with its frame wholly onto the screen that holds its middle:
+// a place that was saved on a larger screen may lie partly off this one.
+void KeepOnScreen(QWidget& window) {
+    QRect place = window.geometry();
+    const QScreen* screen = QGuiApplication::screenAt(place.center());
+    if (!screen) screen = window.screen();
+    const QRect frame = window.frameGeometry();  // known once the window is about to be shown
+    const QRect area = screen->availableGeometry().marginsRemoved(
+        {place.left() - frame.left(), place.top() - frame.top(), frame.right() - place.right(),
+         frame.bottom() - place.bottom()});
+    place.setSize(place.size().boundedTo(area.size()));
+    place.moveRight(std::min(place.right(), area.right()));
+    place.moveBottom(std::min(place.bottom(), area.bottom()));
+    place.moveLeft(std::max(place.left(), area.left()));
+    place.moveTop(std::max(place.top(), area.top()));
+    if (place != window.geometry()) window.setGeometry(place);
+}
+
+}  // namespace
+
 ModuleDialog::ModuleDialog(const QString& caption, QWidget* parent)
     : QDialog(parent ? parent : adsw_acadMainWnd()) {
     setWindowTitle(caption);
+}
+
+void ModuleDialog::showEvent(QShowEvent* event) {
+    KeepOnScreen(*this);
+    QDialog::showEvent(event);
 }
 
 QDialogButtonBox* ModuleDialog::MakeButtons(QDialogButtonBox::StandardButtons buttons) {

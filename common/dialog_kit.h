@@ -12,12 +12,14 @@
 
 class QButtonGroup;
 
-// A modal dialog in front of the main window.
+// A modal dialog in front of the main window, and wholly on the screen.
 class ModuleDialog : public QDialog {
 public:
     explicit ModuleDialog(const QString& caption, QWidget* parent = nullptr);
 
 protected:
+    void showEvent(QShowEvent* event) override;
+
     // They accept and reject the dialog. Override accept() to check and take the values.
     QDialogButtonBox* MakeButtons(QDialogButtonBox::StandardButtons buttons =
                                       QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

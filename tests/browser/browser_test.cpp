@@ -1,3 +1,6 @@
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -10,6 +13,8 @@
 #include "kelvaro/catalogue/product_database.h"
 #include "kelvaro/core/operations.h"
 #include "kelvaro/core/working_drawing.h"
+#include "support/ini_file.h"
+#include "support/paths.h"
 #include "tests/harness/tool_session.h"
 
 namespace kelvaro {
@@ -68,6 +73,29 @@ TEST_F(Browser, ABareBarAndAnythingElseHaveEmptyLists) {
             ->objectId();
     EXPECT_TRUE(Browse(line, "!click showface/top/0").contains("Length: 0.000 inches"));
     EXPECT_EQ(Entities().size(), 2U);
+}
+
+TEST_F(Browser, ItOpensWhereItWasLeftButNeverPartlyOffTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect fitting(screen.topLeft() + QPoint(10, 20), QSize(500, 400));
+    // As it was left on a larger screen: its buttons would be out of reach.
+    const QRect beyond(screen.center(), screen.size() + QSize(40, 40));
+    for (const QRect& left : {fitting, beyond}) {
+        QDialog before;
+        before.setGeometry(left);
+        support::IniFile file(support::UserSettingsFolder() + "kelvaro-windows.ini");
+        file.Set("Settings", "Linked Part Browser",
+                 QString::fromLatin1(before.saveGeometry().toHex()));
+        ASSERT_TRUE(file.Save());
+        QRect seen;
+        AddVerb("measure", [&](QWidget& dialog) { seen = dialog.geometry(); });
+        Browse(Bar(), "!measure");
+        EXPECT_TRUE(screen.contains(seen))
+            << screen.width() << "x" << screen.height() << " " << seen.x() << ',' << seen.y() << ' ' << seen.width() << 'x' << seen.height();
+        if (left == fitting) {
+            EXPECT_EQ(seen, fitting);
+        }
+    }
 }
 
 TEST_F(Browser, TextsOfTheDrawingAreNotMarkUpAndAMiterCannotBeRemoved) {
