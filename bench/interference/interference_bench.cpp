@@ -1,5 +1,7 @@
 // The interference check on a lattice of butted extrusions, run as the user runs it.
 
+#include <limits>
+
 #include "bench/scripted_host.h"
 #include "support/paths.h"
 
@@ -29,8 +31,15 @@ public:
         m_host.Play(copy + '\n');
     }
 
-    double SecondsToFind(int conflicts) {
-        return m_host.Play("KVROEID\nALL\n\n", QString("Found %1 conflict(s).").arg(conflicts));
+    // The least of several runs. Only a sound lattice stays the same, since each conflict that is
+    // found adds a solid.
+    double SecondsToFind(int conflicts, int repeats = 1) {
+        double least = std::numeric_limits<double>::max();
+        for (int i = 0; i < repeats; ++i) {
+            least = std::min(least, m_host.Play("KVROEID\nALL\n\n",
+                                                QString("Found %1 conflict(s).").arg(conflicts)));
+        }
+        return least;
     }
 
 private:
@@ -43,8 +52,9 @@ void bench::Measure() {
     constexpr double kButted = kPitch - 1.5;
     // In one storey: rails reach into the posts ahead, and inside those into one another.
     constexpr int kConflicts = 2 * kSide * (kSide - 1) + (kSide - 1) * (kSide - 1);
-    const double small = Lattice(7, kButted).SecondsToFind(0);
-    const double large = Lattice(70, kButted).SecondsToFind(0);
+    constexpr int kRepeats = 3;
+    const double small = Lattice(7, kButted).SecondsToFind(0, kRepeats);
+    const double large = Lattice(70, kButted).SecondsToFind(0, kRepeats);
     const double faulty = Lattice(7, kButted + 0.5).SecondsToFind(7 * kConflicts);
     Heading("Interference check");
     Row("2,100 extrusions that only touch", small, 0.5, "s");
