@@ -55,14 +55,31 @@ private:
             return at;
         }
         const int axis = LongestAxis(centres.size());
-        const std::size_t half = count / 2;
-        std::ranges::nth_element(members, members.begin() + half, {},
-                                 [&](std::size_t i) { return m_centres[i].asVector()[axis]; });
+        const std::size_t half = SplitPoint(members, axis);
         const std::size_t low = build(first, half);
         const std::size_t high = build(first + half, count - half);
         m_nodes[at].low = low;
         m_nodes[at].high = high;
         return at;
+    }
+
+    // Orders the members along the axis and answers how many go into the lower half: about half,
+    // but boxes with one centre stay together where that leaves the halves no more than three to
+    // one, so that the halves meet at most where they touch and the tree stays shallow.
+    std::size_t SplitPoint(std::span<std::size_t> members, int axis) const {
+        constexpr double kSame = 1e-9;
+        const auto key = [&](std::size_t i) { return m_centres[i].asVector()[axis]; };
+        const std::ptrdiff_t half = std::ssize(members) / 2, slack = std::ssize(members) / 4;
+        const auto middle = members.begin() + half;
+        std::ranges::nth_element(members, middle, {}, key);
+        const double at = key(*middle);
+        const auto same = [&](std::size_t i) { return std::abs(key(i) - at) <= kSame; };
+        const auto lowEnd =
+            std::partition(members.begin(), middle, [&](std::size_t i) { return !same(i); });
+        const auto highEnd = std::partition(middle, members.end(), same);
+        const std::ptrdiff_t below = middle - lowEnd, above = highEnd - middle;
+        if (std::min(below, above) > slack) return members.size() / 2;
+        return static_cast<std::size_t>(below <= above ? half - below : half + above);
     }
 
     std::span<const std::size_t> membersOf(const Node& leaf) const {
