@@ -129,6 +129,10 @@ class AcDbClass : public Base {
 public:
     using Base::Base;
 
+private:
+    friend Self;  // so that a class naming another as its Self does not compile
+    AcDbClass() = default;
+
 protected:
     std::unique_ptr<AcDbObject> copyState() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <stdexcept>
 #include <variant>
 
 #include "host/editor/status.h"
@@ -25,7 +26,9 @@ int acedSetVar(const QString& name, const resbuf& value);
 // For a variable whose type the caller knows: `SysVar<int>("ERRNO")`.
 template <class T>
 T SysVar(const QString& name) {
-    return std::get<T>(acedGetVar(name).value());
+    const auto value = acedGetVar(name);
+    if (!value) throw std::out_of_range("no variable " + name.toStdString());
+    return std::get<T>(*value);
 }
 
 // Gives a variable a value while it lives.
