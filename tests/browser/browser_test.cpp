@@ -91,7 +91,8 @@ TEST_F(Browser, ItOpensWhereItWasLeftButNeverPartlyOffTheScreen) {
         AddVerb("measure", [&](QWidget& dialog) { seen = dialog.geometry(); });
         Browse(Bar(), "!measure");
         EXPECT_TRUE(screen.contains(seen))
-            << screen.width() << "x" << screen.height() << " " << seen.x() << ',' << seen.y() << ' ' << seen.width() << 'x' << seen.height();
+            << screen.width() << "x" << screen.height() << " " << seen.x() << ',' << seen.y() << ' '
+            << seen.width() << 'x' << seen.height();
         if (left == fitting) {
             EXPECT_EQ(seen, fitting);
         }
