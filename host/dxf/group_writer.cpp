@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <new>
 
 #include "host/dxf/group_codes.h"
 #include "host/dxf/text_coding.h"
@@ -66,7 +67,13 @@ char* NumberLine(Number number, char* at, std::size_t room) {
 }  // namespace
 
 void GroupWriter::Grow(std::size_t size) {
-    m_bytes.resize(std::max(2 * m_bytes.size(), m_size + size));
+    constexpr std::size_t kFirstRoom = 4096;
+    const std::size_t room = std::max({2 * m_room, m_size + size, kFirstRoom});
+    char* grown = static_cast<char*>(std::realloc(m_bytes.get(), room));
+    if (!grown) throw std::bad_alloc();
+    (void)m_bytes.release();
+    m_bytes.reset(grown);
+    m_room = room;
 }
 
 void GroupWriter::Write(const DxfGroup& group) {

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <cstdlib>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,22 +24,28 @@ public:
     void Integer(int code, std::int64_t value);
     void Handle(int code, AcDbHandle handle);
 
-    std::string_view Bytes() const { return {m_bytes.data(), m_size}; }
+    std::string_view Bytes() const { return {m_bytes.get(), m_size}; }
 
 private:
     // Room for `size` more bytes, past which `end` is then given to Keep. Writing in place
     // spares the many small appends that would otherwise cost more than the numbers.
     char* Room(std::size_t size) {
-        if (m_bytes.size() - m_size < size) Grow(size);
-        return m_bytes.data() + m_size;
+        if (m_room - m_size < size) Grow(size);
+        return m_bytes.get() + m_size;
     }
     void Grow(std::size_t size);
-    void Keep(const char* end) { m_size = std::size_t(end - m_bytes.data()); }
+    void Keep(const char* end) { m_size = std::size_t(end - m_bytes.get()); }
     void Line(int code, QStringView text, std::size_t limit);  // one to encode or divide
 
     bool m_utf8;
-    std::string m_bytes;  // of which the first m_size are written
+    struct Free {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+    // Grown by realloc, which moves a large buffer by remapping its pages instead of copying
+    // and touching them all again.
+    std::unique_ptr<char, Free> m_bytes;  // of which the first m_size are written
     std::size_t m_size = 0;
+    std::size_t m_room = 0;
     std::string m_lines;  // of one long text, as it is encoded
 };
 

@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "host/drawing/internal/node_pool.h"
 #include "host/drawing/object.h"
 
 namespace host {
@@ -14,7 +15,8 @@ namespace host {
 // The members of a block, table or dictionary that are not erased. Kept beside the owner, so that
 // undo never copies them, and erased members cost a walk or a look-up nothing.
 struct Members {
-    std::map<std::size_t, AcDbStub*> inOrder;
+    NodePool nodes;  // before the list, which gives its nodes back
+    std::pmr::map<std::size_t, AcDbStub*> inOrder{&nodes};
     QMultiHash<QString, AcDbStub*>
         byName;  // case-folded; two can share a name halfway through undo
 };
