@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <deque>
 
 #include "host/drawing/loader.h"
@@ -57,6 +58,7 @@ private:
     ShapePointer ShapeOf(const BlockSource& source) const;
     void MakeBlocks();
     AcDbObjectId BlockNamed(const QString& name);
+    AcDbObjectId SpaceFor(bool onPaper);
     void MakeEntities(AcDbObjectId block, std::span<const Record> records);
     void MakeEntity(AcDbObjectId block, const Record& record, std::span<const Record> followers,
                     const Record* sequenceEnd);
@@ -82,6 +84,7 @@ private:
     AcDbForeignContent m_foreign;
 
     std::map<QString, BlockSource> m_blocks;  // by name in upper case
+    std::array<AcDbObjectId, 2> m_spaces;     // model space, then the current sheet's
     QStringList m_blockOrder;
     std::deque<const BlockSource*> m_unfilledBlocks;
     BlockNesting m_nesting;

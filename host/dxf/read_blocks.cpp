@@ -22,7 +22,7 @@ constexpr int kEntitiesFollowCode = 66, kEmbeddedObjectCode = 101;
 QString BlockName(const QString& name) {
     for (const QString& space : {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE}) {
         if ((name.startsWith(u'$') || name.startsWith(u'*')) &&
-            name.mid(1).compare(space.mid(1), Qt::CaseInsensitive) == 0)
+            QStringView(name).mid(1).compare(QStringView(space).mid(1), Qt::CaseInsensitive) == 0)
             return space;
     }
     return name;
@@ -153,6 +153,13 @@ AcDbObjectId DrawingReader::BlockNamed(const QString& name) {
     return source.id;
 }
 
+// Every entity of the ENTITIES section asks for its space, so the answer is kept.
+AcDbObjectId DrawingReader::SpaceFor(bool onPaper) {
+    AcDbObjectId& space = m_spaces.at(onPaper ? 1 : 0);
+    if (space.isNull()) space = BlockNamed(onPaper ? ACDB_PAPER_SPACE : ACDB_MODEL_SPACE);
+    return space;
+}
+
 // Without a block, each entity says which space it is in.
 void DrawingReader::MakeEntities(AcDbObjectId block, std::span<const Record> records) {
     for (auto record = records.begin(); record != records.end();) {
@@ -169,10 +176,8 @@ void DrawingReader::MakeEntities(AcDbObjectId block, std::span<const Record> rec
 void DrawingReader::MakeEntity(AcDbObjectId block, const Record& record,
                                std::span<const Record> followers, const Record* sequenceEnd) {
     RecordParts parts = SplitEntity(record);
-    if (block.isNull()) {
-        const bool onPaper = FindGroup(parts.properties, kPaperSpaceCode).Integer() != 0;
-        block = BlockNamed(onPaper ? ACDB_PAPER_SPACE : ACDB_MODEL_SPACE);
-    }
+    if (block.isNull())
+        block = SpaceFor(FindGroup(parts.properties, kPaperSpaceCode).Integer() != 0);
     QString type = record.type;
     if (auto light =
             type == u"POLYLINE" ? ToLightweightPolyline(parts.fields, followers) : std::nullopt) {
