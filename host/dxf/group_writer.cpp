@@ -69,10 +69,10 @@ char* NumberLine(Number number, char* at, std::size_t room) {
 void GroupWriter::Grow(std::size_t size) {
     constexpr std::size_t kFirstRoom = 4096;
     const std::size_t room = std::max({2 * m_room, m_size + size, kFirstRoom});
-    char* grown = static_cast<char*>(std::realloc(m_bytes.get(), room));
+    char* before = m_bytes.release();
+    char* grown = static_cast<char*>(std::realloc(before, room));
+    m_bytes.reset(grown ? grown : before);
     if (!grown) throw std::bad_alloc();
-    (void)m_bytes.release();
-    m_bytes.reset(grown);
     m_room = room;
 }
 
