@@ -8,7 +8,9 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 
+#include <array>
 #include <map>
+#include <vector>
 
 namespace host {
 
@@ -97,7 +99,11 @@ Instance MakeInstance(const DrawItem& item, Pass pass, const AcGeMatrix3d& scree
 class Renderer final : public GlRenderer, private QOpenGLExtraFunctions {
 public:
     ~Renderer() override {
-        if (m_context.isValid()) m_context.makeCurrent(&m_surface);
+        if (!m_context.isValid() || !m_context.makeCurrent(&m_surface)) return;
+        std::vector<GLuint> buffers;
+        for (const auto& [mesh, sent] : m_meshes)
+            buffers.insert(buffers.end(), sent.buffers.begin(), sent.buffers.end());
+        DeleteBuffers(buffers);
     }
 
     bool Start() {
@@ -121,7 +127,7 @@ public:
 
     QImage Render(const DrawList& list, bool antialiased) override {
         m_context.makeCurrent(&m_surface);
-        std::erase_if(m_meshes, [](const auto& entry) { return entry.second.source.expired(); });
+        FreeExpiredMeshes();
         QOpenGLFramebufferObject& plain = Target(m_plain, list.size, 0);
         QOpenGLFramebufferObject& target =
             antialiased ? Target(m_multisampled, list.size, kSamples) : plain;
@@ -139,10 +145,11 @@ public:
     std::size_t MeshesSent() const override { return m_meshesSent; }
 
 private:
+    // Plain buffer names: Qt's buffer objects sign off from a list of all of them one by one,
+    // so that freeing the meshes of a large drawing would take a time that grows as its square.
     struct SentMesh {
         std::weak_ptr<const Mesh> source;
-        QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
-        QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};  // of the triangles, then of the edges
+        std::array<GLuint, 2> buffers{};  // the vertices; the triangles' indices, then the edges'
     };
     using TargetPointer = std::unique_ptr<QOpenGLFramebufferObject>;
 
@@ -215,12 +222,27 @@ private:
         }
     }
 
+    void FreeExpiredMeshes() {
+        std::vector<GLuint> buffers;
+        std::erase_if(m_meshes, [&](const auto& entry) {
+            const SentMesh& sent = entry.second;
+            if (!sent.source.expired()) return false;
+            buffers.insert(buffers.end(), sent.buffers.begin(), sent.buffers.end());
+            return true;
+        });
+        DeleteBuffers(buffers);
+    }
+
+    void DeleteBuffers(const std::vector<GLuint>& buffers) {
+        if (!buffers.empty()) glDeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
+    }
+
     void Bind(const MeshPointer& mesh) {
         const auto [entry, isNew] = m_meshes.try_emplace(mesh.get());
         SentMesh& sent = entry->second;
         if (isNew) Send(mesh, sent);
-        sent.vertices.bind();
-        sent.indices.bind();
+        glBindBuffer(GL_ARRAY_BUFFER, sent.buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sent.buffers[1]);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(sizeof(Triple)));
     }
@@ -243,14 +265,16 @@ private:
             if (i < mesh->normals.size()) vertices[i].normal = ToTriple(mesh->normals[i]);
         }
         sent.source = mesh;
-        sent.vertices.create();
-        sent.vertices.bind();
-        sent.vertices.allocate(vertices.data(), ByteCount(vertices));
-        sent.indices.create();
-        sent.indices.bind();
-        sent.indices.allocate(ByteCount(mesh->triangles) + ByteCount(mesh->edges));
-        sent.indices.write(0, mesh->triangles.data(), ByteCount(mesh->triangles));
-        sent.indices.write(ByteCount(mesh->triangles), mesh->edges.data(), ByteCount(mesh->edges));
+        glGenBuffers(static_cast<GLsizei>(sent.buffers.size()), sent.buffers.data());
+        glBindBuffer(GL_ARRAY_BUFFER, sent.buffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, ByteCount(vertices), vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sent.buffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, ByteCount(mesh->triangles) + ByteCount(mesh->edges),
+                     nullptr, GL_STATIC_DRAW);
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, ByteCount(mesh->triangles),
+                        mesh->triangles.data());
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, ByteCount(mesh->triangles), ByteCount(mesh->edges),
+                        mesh->edges.data());
         ++m_meshesSent;
     }
 
