@@ -2,12 +2,22 @@
 
 #pragma once
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "host/drawing/drawing.h"
 #include "host/solids/solid.h"
 #include "host/view/model_stage.h"
 #include "tests/harness/geometry.h"
+
+// What a view of 400 by 400 pixels paints of it.
+inline QImage PictureOf(host::Stage& stage) {
+    QImage picture(400, 400, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    stage.Refresh(picture.size());
+    stage.Paint(painter, {});
+    return picture;
+}
 
 class TwoBars : public testing::Test {
 protected:

@@ -10,14 +10,6 @@ using namespace host;
 
 using Pictures = TwoBars;
 
-QImage PictureOf(Stage& stage) {
-    QImage picture(400, 400, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    stage.Refresh(picture.size());
-    stage.Paint(painter, {});
-    return picture;
-}
-
 bool HasInkNear(const QImage& picture, QPointF pixel) {
     const QImage patch = picture.copy(QRect(pixel.toPoint() - QPoint(2, 2), QSize(5, 5)));
     QImage blank(patch.size(), patch.format());

@@ -1,24 +1,11 @@
 // Pictures through the graphics card, as the window draws them. They run under an X server of
 // their own, and are skipped where it has no OpenGL.
 
-#include <QPainter>
-#include <gtest/gtest.h>
-
-#include "host/drawing/drawing.h"
-#include "host/solids/solid.h"
-#include "host/view/model_stage.h"
+#include "../frame_fixture.h"
 
 namespace {
 
 using namespace host;
-
-QImage PictureOf(Stage& stage) {
-    QImage picture(400, 400, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    stage.Refresh(picture.size());
-    stage.Paint(painter, {});
-    return picture;
-}
 
 // A mesh is sent once, its buffers go with its entity, and what takes its place is drawn from
 // buffers of its own, while what stays keeps its own.
