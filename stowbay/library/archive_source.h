@@ -32,8 +32,19 @@ public:
 
 std::unique_ptr<ArchiveSource> MakeFileSource(const QString& path);
 
-// To be used on the thread that made it. A server that says nothing for `patience` has failed.
+// What any real link delivers at the least.
+constexpr qint64 kLinkBytesPerSecond = qint64(64) << 10;
+
+// How long a server may keep us waiting. It has failed when it says nothing for `silence`, and
+// when a transfer takes longer than it would at `linkBytesPerSecond` and the silence besides: a
+// trickle could otherwise hold it open for days. Tests shrink both.
+struct Patience {
+    std::chrono::milliseconds silence;
+    qint64 linkBytesPerSecond = kLinkBytesPerSecond;
+};
+
+// To be used on the thread that made it.
 std::unique_ptr<ArchiveSource> MakeHttpSource(const QString& url, std::stop_token stop,
-                                              std::chrono::milliseconds patience);
+                                              Patience patience);
 
 }  // namespace stowbay

@@ -1,9 +1,12 @@
 // An archive on a web server. Only the parts that are asked for cross the network.
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "stowbay/library/archive_source.h"
 
@@ -49,7 +52,7 @@ QString Refusal(const QNetworkReply& reply) {
 
 class HttpSource : public ArchiveSource {
 public:
-    HttpSource(const QString& url, std::stop_token stop, std::chrono::milliseconds patience)
+    HttpSource(const QString& url, std::stop_token stop, Patience patience)
         : m_request(QUrl(url)), m_stop(std::move(stop)), m_patience(patience) {
         m_request.setHeader(QNetworkRequest::UserAgentHeader, "Pelmora");
         m_request.setAttribute(QNetworkRequest::CookieLoadControlAttribute,
@@ -84,7 +87,8 @@ public:
         const QByteArray from = QByteArray::number(offset) + '-';
         QNetworkRequest request = m_request;
         request.setRawHeader("Range", "bytes=" + from + QByteArray::number(offset + size));
-        const auto reply = Answered(Method::Get, request, error);
+        const QDeadlineTimer deadline(TimeAllowed(size));
+        const auto reply = Answered(Method::Get, request, error, deadline);
         if (!reply) return {};
         if (StatusOf(*reply) != kPartialContent ||
             !reply->rawHeader("Content-Range").startsWith("bytes " + from)) {
@@ -99,7 +103,8 @@ public:
             received(bytes.size());
             return bytes.size() == size;
         };
-        if (!Await(*reply, complete, error, [&] { return bytes.size(); })) return {};
+        const auto count = [&] { return bytes.size(); };
+        if (!Await(*reply, complete, error, count, deadline)) return {};
         if (bytes.size() == size) return bytes;
         error = "The server broke off the transfer.";
         return {};
@@ -108,26 +113,34 @@ public:
 private:
     enum class Method { Head, Get };
 
+    std::chrono::milliseconds TimeAllowed(qint64 bytes) const {
+        constexpr qint64 kMillisecondsPerSecond = 1000;
+        const qint64 rate = std::max<qint64>(m_patience.linkBytesPerSecond, 1);
+        return m_patience.silence +
+               std::chrono::milliseconds(bytes * kMillisecondsPerSecond / rate);
+    }
+
     // The reply once its headers are there or it has failed; null when it did not get that far.
-    std::unique_ptr<QNetworkReply> Answered(Method method, QNetworkRequest request,
-                                            QString& error) {
+    std::unique_ptr<QNetworkReply> Answered(Method method, QNetworkRequest request, QString& error,
+                                            QDeadlineTimer deadline = QDeadlineTimer::Forever) {
         for (int redirections = 0;; ++redirections) {
             std::unique_ptr<QNetworkReply> reply(method == Method::Head ? m_network.head(request)
                                                                         : m_network.get(request));
             reply->setReadBufferSize(kReadAhead);
             const auto hasHeaders = [&] { return StatusOf(*reply) != 0; };
-            if (!Await(*reply, hasHeaders, error)) return nullptr;
+            if (!Await(*reply, hasHeaders, error, {}, deadline)) return nullptr;
             const auto target = RedirectionOf(*reply);
             if (!target || redirections == kMostRedirections) return reply;
             request.setUrl(*target);
         }
     }
 
-    // Until `enough` or the end of the reply. False when it was stopped, or when the server fell
-    // silent: the headers must come within the patience, and so must each further share of the
-    // bytes that `received` counts, so that a trickle cannot hold the transfer open for ever.
+    // Until `enough` or the end of the reply. False when it was stopped, when the server fell
+    // silent, or at the deadline: the headers must come within the patience, and so must each
+    // further share of the bytes that `received` counts.
     bool Await(QNetworkReply& reply, const std::function<bool()>& enough, QString& error,
-               const std::function<qint64()>& received = {}) {
+               const std::function<qint64()>& received = {},
+               QDeadlineTimer deadline = QDeadlineTimer::Forever) {
         QEventLoop loop;
         for (const auto news : {&QNetworkReply::metaDataChanged, &QNetworkReply::finished})
             QObject::connect(&reply, news, &loop, &QEventLoop::quit);
@@ -139,13 +152,20 @@ private:
         silence.setSingleShot(true);
         silence.callOnTimeout(&loop, &QEventLoop::quit);
 
-        const qint64 share = kSlowestBytesPerSecond * m_patience.count() / 1000;
+        // The silence ends the wait, or the deadline when that comes first.
+        const auto listen = [&] {
+            silence.start(deadline.isForever()
+                              ? m_patience.silence
+                              : std::min(m_patience.silence,
+                                         std::chrono::milliseconds(deadline.remainingTime())));
+        };
+        const qint64 share = kSlowestBytesPerSecond * m_patience.silence.count() / 1000;
         qint64 counted = received ? received() : 0;
-        silence.start(m_patience);
+        listen();
         while (!enough() && !reply.isFinished()) {
             if (received && received() - counted >= share) {
                 counted = received();
-                silence.start(m_patience);
+                listen();
             }
             loop.exec();
             if (m_stop.stop_requested() || !silence.isActive()) {
@@ -159,13 +179,13 @@ private:
     QNetworkAccessManager m_network;
     QNetworkRequest m_request;
     std::stop_token m_stop;
-    std::chrono::milliseconds m_patience;
+    Patience m_patience;
 };
 
 }  // namespace
 
 std::unique_ptr<ArchiveSource> MakeHttpSource(const QString& url, std::stop_token stop,
-                                              std::chrono::milliseconds patience) {
+                                              Patience patience) {
     return std::make_unique<HttpSource>(url, std::move(stop), patience);
 }
 

@@ -51,7 +51,10 @@ public:
 
     // Both take effect at the next Open.
     void SetStopToken(std::stop_token stop) { m_stop = std::move(stop); }
-    void SetPatience(std::chrono::milliseconds silence) { m_patience = silence; }
+    void SetPatience(std::chrono::milliseconds silence,
+                     qint64 linkBytesPerSecond = kLinkBytesPerSecond) {
+        m_patience = {silence, linkBytesPerSecond};
+    }
 
     const QString& Error() const { return m_error; }
 
@@ -78,7 +81,7 @@ private:
     std::unique_ptr<ArchiveSource> m_source;
     bool m_usedSideFile = false;
     std::stop_token m_stop;
-    std::chrono::milliseconds m_patience = std::chrono::seconds(15);
+    Patience m_patience{std::chrono::seconds(15)};
 };
 
 }  // namespace stowbay

@@ -230,12 +230,13 @@ TEST_F(WebTest, ServersThatMisbehaveGiveACleanFailure) {
     EXPECT_FALSE(archive.ExtractData(0));
     EXPECT_TRUE(archive.Error().contains("broke off")) << qPrintable(archive.Error());
 
-    // A steady server is waited for, but a trickle is no better than silence.
+    // A steady server is waited for, but a trickle is no better than silence. The link is
+    // scaled down with the patience.
     const QByteArray published = harness::ReadFile(Path("site/Parts.web")).left(64 << 10);
     const QByteArray partial =
         "HTTP/1.1 206 Partial\r\nContent-Range: bytes 0-65535/65536\r\n"
         "Content-Length: 65536\r\n\r\n";
-    archive.SetPatience(100ms);
+    archive.SetPatience(100ms, 2 << 10);
     const harness::SlowServer steady(partial, published, 64, 10ms);
     ASSERT_TRUE(archive.Open(steady.Url(), bolt.sideFile));
     EXPECT_TRUE(archive.ExtractData(0) == harness::ReadFile(Path("site/Parts.xml")));
@@ -244,6 +245,37 @@ TEST_F(WebTest, ServersThatMisbehaveGiveACleanFailure) {
     EXPECT_FALSE(archive.ExtractData(0));
     EXPECT_TRUE(archive.Error().endsWith("The server does not answer."))
         << qPrintable(archive.Error());
+}
+
+// A server that sends just enough never to fall silent must still deliver in the time that the
+// entry needs on a real link.
+TEST_F(WebTest, AnEntryTakesNoLongerThanARealLinkNeedsForIt) {
+    const QByteArray noise = Noise(2'000);
+    StdArchive archive;
+    ASSERT_TRUE(archive.Create(Path("site/slow.web")) && archive.AddData("Noise.dwg", noise) == 0 &&
+                archive.Close());
+    {
+        const harness::WebServer server(Path("site"));
+        ASSERT_TRUE(archive.Open(server.Url("slow.web"), Path("slow.hdr")));
+    }
+    const QByteArray published = harness::ReadFile(Path("site/slow.web"));
+    const QByteArray partial = QString(
+                                   "HTTP/1.1 206 Partial\r\nContent-Range: bytes 0-%1/%2\r\n"
+                                   "Content-Length: %2\r\n\r\n")
+                                   .arg(published.size() - 1)
+                                   .arg(published.size())
+                                   .toLatin1();
+    // 1.6 KB a second is more than the 1 KB that keeps silence away, and a tenth of the link.
+    archive.SetPatience(50ms, 16 << 10);
+    const harness::SlowServer trickles(partial, published, 16, 10ms);
+    ASSERT_TRUE(archive.Open(trickles.Url(), Path("slow.hdr")));
+    EXPECT_FALSE(archive.ExtractData(0));
+    EXPECT_TRUE(archive.Error().endsWith("The server does not answer."))
+        << qPrintable(archive.Error());
+
+    const harness::SlowServer keepsUp(partial, published, 400, 10ms);
+    ASSERT_TRUE(archive.Open(keepsUp.Url(), Path("slow.hdr")));
+    EXPECT_TRUE(archive.ExtractData(0) == noise) << qPrintable(archive.Error());
 }
 
 TEST_F(WebTest, ASilentServerEndsInAFailureOrAtOnceOnCancel) {
