@@ -25,6 +25,8 @@ enum class RotationMode { User, Prompt };
 enum class BlockView { Large, Small, Report };
 enum class SortColumn { Name = 1, Description, Release, Size, Time };
 
+using BlockFilter = std::function<bool(const Block&)>;
+
 // Libraries nest no deeper, so that no file can exhaust the stack.
 constexpr int kMaxLibraryDepth = 100;
 
@@ -152,11 +154,12 @@ public:
     int GetPercent() const { return m_percent; }  // of the validation; 0 while none runs
     void SetPercent(int percent);                 // and emits LibraryProgressSignal
 
-    // The library's element in the set's XML file, and its record in the cache file.
+    // The library's element in the set's XML file, and its record in the cache file, which holds
+    // the blocks that `keep` takes, or all.
     void SaveInfo(XmlElement& parent) const;
     void LoadInfo(const XmlElement& element);
     qsizetype GetDataSize() const;
-    void SaveData(ByteWriter& stream) const;
+    void SaveData(ByteWriter& stream, const BlockFilter& keep = {}) const;
     void LoadData(ByteReader& stream);
     void DeleteBlocks();
 

@@ -85,10 +85,10 @@ public:
     // Writes the files whose flag is set. After a failure the flags and the old files remain.
     support::Outcome Save();
 
-    // The contents of the two files.
+    // The contents of the two files. The cache holds the blocks that `keep` takes, or all.
     QByteArray Description() const;
     bool LoadDescription(const QByteArray& xml);
-    QByteArray Cache() const;
+    QByteArray Cache(const BlockFilter& keep = {}) const;
 
 private:
     template <typename T>

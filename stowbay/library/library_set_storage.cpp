@@ -82,11 +82,11 @@ bool LibrarySet::LoadDescription(const QByteArray& xml) {
     return true;
 }
 
-QByteArray LibrarySet::Cache() const {
+QByteArray LibrarySet::Cache(const BlockFilter& keep) const {
     qsizetype capacity = 0;
     for (const auto& library : m_libraries) capacity += library->GetDataSize();
     ByteWriter raw(capacity);
-    for (const auto& library : m_libraries) library->SaveData(raw);
+    for (const auto& library : m_libraries) library->SaveData(raw, keep);
 
     ByteWriter file;
     file.Put<quint32>(raw.Bytes().size());

@@ -1,5 +1,7 @@
 // A library's element in its set's XML file, and its record in the set's cache.
 
+#include <algorithm>
+
 #include "stowbay/library/bytes.h"
 #include "stowbay/library/library.h"
 #include "stowbay/library/log.h"
@@ -117,12 +119,14 @@ qsizetype Library::GetDataSize() const {
     return size;
 }
 
-void Library::SaveData(ByteWriter& stream) const {
+void Library::SaveData(ByteWriter& stream, const BlockFilter& keep) const {
     WriteLog("Library::SaveData %s", m_name);
-    stream.Put<quint32>(m_blocks.size());
-    for (const auto& block : m_blocks) block->SaveData(stream);
+    const auto kept = [&](const auto& block) { return !keep || keep(*block); };
+    stream.Put<quint32>(std::ranges::count_if(m_blocks, kept));
+    for (const auto& block : m_blocks)
+        if (kept(block)) block->SaveData(stream);
     stream.Put<quint32>(m_subLibraries.size());
-    for (const auto& library : m_subLibraries) library->SaveData(stream);
+    for (const auto& library : m_subLibraries) library->SaveData(stream, keep);
 }
 
 void Library::LoadData(ByteReader& stream) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include "stowbay/library/file_name.h"
 #include "stowbay/library/library_set.h"
@@ -35,31 +36,76 @@ bool WouldReplaceItsSet(const WebExport& plan) {
     return resolved(plan.folder + plan.title) == resolved(plan.setPath);
 }
 
+// Spelt as on the disk, with its links as they are.
+QString Lexical(const QString& folder) {
+    return AsFolder(QDir::cleanPath(support::ResolvePath(folder)));
+}
+
+QString Canonical(const QString& path) {
+    return QFileInfo(support::ResolvePath(path)).canonicalFilePath();
+}
+
+// The folder of the parent, or the set's base, in which the library's folder was found; failing
+// that, its own.
+QString RootOf(const Library& library, const LibrarySet& set) {
+    const Library* parent = library.GetParent();
+    const QString above = parent                        ? parent->GetFullPath()
+                          : library.GetPathIsRelative() ? set.RelativeBase()
+                                                        : QString();
+    // A folder elsewhere was put there by the user.
+    if (above.isEmpty() || !Lexical(library.GetFullPath()).startsWith(Lexical(above)))
+        return library.GetFullPath();
+    return parent ? RootOf(*parent, set) : above;
+}
+
+// The first folder below the root, on the way down to the library's, that a link takes out of the
+// folder above it; empty when there is none.
+QString FolderLeadingOut(const WebExport::Folder& folder) {
+    QString at = Lexical(folder.root);
+    QString above = Canonical(at);
+    for (const QString& name : Lexical(folder.path).mid(at.size()).split('/', Qt::SkipEmptyParts)) {
+        at += name + '/';
+        const QString here = Canonical(at);
+        if (here.isEmpty()) break;  // its drawings tell
+        if (!here.startsWith(AsFolder(above))) return at;
+        above = here;
+    }
+    return {};
+}
+
 // The file that the drawing is, once its links are followed; empty, with the reason, when it is not
-// one of the library's own.
-QString OwnFile(const QString& drawing, const QString& folder, QString& reason) {
-    const QFileInfo file(QFileInfo(support::ResolvePath(drawing)).canonicalFilePath());
-    const QString own = QFileInfo(support::ResolvePath(folder)).canonicalFilePath();
+// one of the library's own or too large for an archive. `leadingOut` is the folder's.
+QString OwnFile(const QString& drawing, const WebExport::Folder& folder, const QString& leadingOut,
+                QString& reason) {
+    const QFileInfo file(Canonical(drawing));
+    const QString own = Canonical(folder.path);
     const bool inside = !own.isEmpty() && file.filePath().startsWith(AsFolder(own));
     if (!file.exists()) {
         reason = QString("\"%1\" cannot be read: it does not exist.").arg(drawing);
     } else if (!file.isFile()) {
         reason = QString("\"%1\" is not a regular file.").arg(drawing);
+    } else if (!leadingOut.isEmpty()) {
+        reason = QString("\"%1\" lies outside its library's folder: \"%2\" leads elsewhere.")
+                     .arg(drawing, leadingOut);
     } else if (!inside) {
         reason = QString("\"%1\" lies outside its library's folder.").arg(drawing);
+    } else if (file.size() > kLargestEntry) {
+        reason = TooLargeReason('"' + drawing + '"', kLargestEntry);
     } else {
         return file.filePath();
     }
     return {};
 }
 
+// Links may have changed since the plan was made.
 support::Outcome AddDrawings(const WebExport& plan, StdArchive& archive, ProgressReport& progress,
                              QStringList& leftOut) {
     for (const auto& folder : plan.folders) {
+        const QString leadingOut = FolderLeadingOut(folder);
         for (const QString& path : folder.drawings) {
             if (progress.StopToken().stop_requested()) return {"Cancelled."};
             QString reason;
-            const QString file = OwnFile(path, folder.path, reason);
+            const QString file = OwnFile(path, folder, leadingOut, reason);
             if (file.isEmpty()) {
                 leftOut << reason;
             } else if (archive.AddFile(path, file) < 0) {
@@ -80,19 +126,31 @@ WebExport::WebExport(const LibrarySet& set, const QString& folder, const QString
     : folder(support::NativePath(AsFolder(folder))),
       title(CFileName(set.GetPath()).GetTitle()),
       setPath(set.GetPath()),
-      description(WebDescription(set, url)),
-      cache(set.Cache()) {
+      description(WebDescription(set, url)) {
+    QStringList unfit;
+    QSet<const Block*> taken;
     for (const Library* library : set.LibrariesBreadthFirst()) {
-        Folder& own = folders.emplace_back(Folder{library->GetFullPath(), {}});
+        Folder& own = folders.emplace_back(Folder{library->GetFullPath(), RootOf(*library, set)});
+        const QString leadingOut = FolderLeadingOut(own);
         for (const auto& block : library->Blocks()) {
             if (block->GetIsCommand()) continue;
-            if (IsPlainName(block->GetName()))
-                own.drawings << block->DrawingPath();
-            else
-                refused << QString("\"%1\": the block's name cannot be the name of a file.")
-                               .arg(block->DrawingPath());
+            const QString path = block->DrawingPath();
+            QString reason;
+            if (!IsPlainName(block->GetName())) {
+                refused
+                    << QString("\"%1\": the block's name cannot be the name of a file.").arg(path);
+            } else if (OwnFile(path, own, leadingOut, reason).isEmpty()) {
+                unfit << reason;
+            } else {
+                own.drawings << path;
+                taken.insert(block.get());
+            }
         }
     }
+    refused += unfit;
+    // Nor should the published set tell the name and size of what it leaves out.
+    cache = set.Cache(
+        [&](const Block& block) { return block.GetIsCommand() || taken.contains(&block); });
 }
 
 support::Outcome GenerateWebFile(const WebExport& plan, ProgressReport& progress,

@@ -25,18 +25,21 @@ struct WebExport {
     QString title;
     QString setPath;
     QByteArray description;
-    QByteArray cache;
-    struct Folder {  // of one library
+    QByteArray cache;  // without the blocks whose drawings are left out
+    struct Folder {    // of one library
         QString path;
+        // Where the library was found or put: from there down, each folder must lie inside the one
+        // above it once links are followed.
+        QString root;
         QStringList drawings;
     };
     std::vector<Folder> folders;
-    QStringList refused;  // where a block's name would lead out of its folder
+    QStringList refused;  // the drawings left out, and why
 };
 
 // The job. Files are replaced only when all went well. Only the regular files that lie inside their
-// library's folder, links followed, are taken. Drawings that cannot be taken are left out, and
-// `leftOut` says why, one sentence each.
+// library's folder, links of files and folders followed, are taken. Drawings that cannot be taken
+// are left out, and `leftOut` says why, one sentence each.
 support::Outcome GenerateWebFile(const WebExport& plan, ProgressReport& progress,
                                  QStringList& leftOut);
 

@@ -147,6 +147,39 @@ TEST_F(WebTest, AnExportTakesOnlyRegularFilesInsideTheirLibrarysFolder) {
     EXPECT_TRUE(archive.ExtractData(archive.FindFile(Path("Blocks/A/Bolt M6.dwg"))) == m_bolt);
 }
 
+// So may a folder, but only to one inside the folder above it. What is left out is not in the
+// published list of blocks either.
+TEST_F(WebTest, AnExportLeavesOutTheFoldersThatLinksLeadElsewhere) {
+    harness::WriteFile(Path("outside/far.dwg"), DwgFile("private"));
+    ASSERT_TRUE(QFile::link("../../outside", Path("Blocks/A/Esc")));
+    ASSERT_TRUE(QFile::link("../outside", Path("Blocks/Far")));
+    ASSERT_TRUE(QFile::link("Sub", Path("Blocks/A/Alias")));
+    QFile::remove(Path("Blocks/B/Washer.dwg"));
+    ASSERT_TRUE(QFile::link(Path("outside/far.dwg"), Path("Blocks/B/Washer.dwg")));
+    m_set = &AddSet("Linked");
+
+    ASSERT_EQ(Export(""), "");
+    EXPECT_THAT(
+        LeftOut(),
+        ElementsAre(HasSubstr("B/Washer.dwg\" lies outside its library's folder."),
+                    HasSubstr("Far/far.dwg\" lies outside its library's folder: \"" +
+                              Path("Blocks/Far/").toStdString() + "\" leads elsewhere."),
+                    HasSubstr("A/Esc/far.dwg\" lies outside its library's folder: \"" +
+                              Path("Blocks/A/Esc/").toStdString() + "\" leads elsewhere.")));
+    StdArchive archive;
+    ASSERT_TRUE(archive.Open(Path("site/Linked.web")));
+    EXPECT_EQ(archive.FindFile(Path("Blocks/A/Esc/far.dwg")), -1);
+    EXPECT_NE(archive.FindFile(Path("Blocks/A/Alias/Nut.dwg")), -1);
+
+    LibrarySet published;
+    published.SetPath(Path("site/Linked"));
+    ASSERT_TRUE(published.Load());
+    QStringList blocks;
+    for (const Library* library : published.LibrariesDepthFirst())
+        blocks << NamesOf(library->Blocks());
+    EXPECT_THAT(blocks, testing::UnorderedElementsAre("Big", "Bolt M6", "Nut", "Nut"));
+}
+
 TEST_F(WebTest, CancelStopsAnExportBeforeItLeavesAnyFile) {
     const WebExport plan(*m_set, Path("site"), "");
     Progress dialog;
