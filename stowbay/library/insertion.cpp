@@ -43,8 +43,10 @@ bool DefineBlock(const Block& block, QString& error) {
     if (address.onWeb && !copy) return false;
 
     AcDbDatabase source(false, true);
-    if (host::dxf::ReadDxfFile(source, copy ? copy->Path() : address.path, &error) != Acad::eOk)
+    if (host::dxf::ReadDxfFile(source, copy ? copy->Path() : address.path, &error) != Acad::eOk) {
+        if (copy) error = NamingTheBlock(error, address.Shown());
         return false;
+    }
     AcDbObjectId definition;
     return WorkingDatabase().insert(definition, DefinitionName(block), source) == Acad::eOk;
 }

@@ -24,10 +24,13 @@ bool IsRunning(pid_t process) {
     return process <= 0 || ::kill(process, 0) == 0 || errno == EPERM;
 }
 
+// The name that MakeTempPath gives, with the process's id.
+constexpr const char* kCopyFolder = "([0-9A-F]+)-[0-9A-F]{32}";
+
 // A folder that MakeTempPath named for a process that has ended, and that is ours to remove.
 bool IsStaleCopy(const QString& folder, const QString& name) {
-    static const QRegularExpression kCopyFolder("^([0-9A-F]+)-[0-9A-F]{32}$");
-    const auto match = kCopyFolder.match(name);
+    static const QRegularExpression kWholeName(QString("^%1$").arg(kCopyFolder));
+    const auto match = kWholeName.match(name);
     bool isNumber = false;
     const qint64 owner = match.captured(1).toLongLong(&isNumber, 16);
     if (!match.hasMatch() || !isNumber || owner > std::numeric_limits<pid_t>::max() ||
@@ -55,6 +58,20 @@ void RemoveStaleCopies() {
             QDir(temporary.filePath(name)).removeRecursively();
 }
 
+QString NamingTheBlock(QString text, const QString& shown) {
+    const QString folder = QRegularExpression::escape(AsFolder(QDir::temp().absolutePath()));
+    const QRegularExpression copy(QString("\"%1%2/[^\"]*\"").arg(folder, kCopyFolder));
+    // Not QString::replace, which would take a backslash in `shown` for a reference.
+    QString named;
+    qsizetype from = 0;
+    for (auto matches = copy.globalMatch(text); matches.hasNext();) {
+        const auto match = matches.next();
+        named += text.mid(from, match.capturedStart() - from) + shown;
+        from = match.capturedEnd();
+    }
+    return named + text.mid(from);
+}
+
 std::optional<TempCopy> TempCopy::Make(const QString& blockName, const QByteArray& drawing,
                                        QString& error) {
     if (!IsPlainName(blockName)) {
@@ -63,7 +80,7 @@ std::optional<TempCopy> TempCopy::Make(const QString& blockName, const QByteArra
     }
     const QString folder = MakeTempPath();
     if (!QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-        error = QString("Cannot create the folder \"%1\".").arg(folder);
+        error = QString("Cannot create a folder in \"%1\".").arg(QDir::tempPath());
         return {};
     }
     TempCopy copy(folder, blockName);

@@ -18,6 +18,10 @@ QString MakeTempPath();
 // process that has ended. Those of a copy of the program that still runs stay.
 void RemoveStaleCopies();
 
+// `text` in which each quoted path inside a folder that MakeTempPath named becomes `shown`. The
+// user knows the drawing by its block, and the private copy would tell nothing.
+QString NamingTheBlock(QString text, const QString& shown);
+
 class TempCopy {
 public:
     static std::optional<TempCopy> Make(const QString& blockName, const QByteArray& drawing,

@@ -42,7 +42,7 @@ support::Outcome RetrieveWebBlockJob(const BlockAddress& block, ProgressReport& 
     progress.Step();
     copy = TempCopy::Make(block.name, *drawing, error);
     progress.Step();
-    return {copy ? QString() : error};
+    return {copy ? QString() : NamingTheBlock(error, block.Shown())};
 }
 
 }  // namespace
@@ -50,8 +50,12 @@ support::Outcome RetrieveWebBlockJob(const BlockAddress& block, ProgressReport& 
 BlockAddress BlockAddress::Of(const Block& block) {
     const LibrarySet& set = *block.GetLibrary()->GetLibrarySet();
     if (!set.IsWeb()) return {block.GetName(), block.DrawingPath()};
-    return {block.GetName(), block.DrawingPath(), true, set.GetWebLocation(),
-            set.GetPath() + ".hdr"};
+    return {block.GetName(),      block.DrawingPath(),    true,
+            set.GetWebLocation(), set.GetPath() + ".hdr", set.GetName()};
+}
+
+QString BlockAddress::Shown() const {
+    return QString("\"%1\" of the web set \"%2\"").arg(name, setName);
 }
 
 support::Outcome BlockAddress::Check() const {

@@ -19,12 +19,15 @@ struct BlockAddress {
 
     // Names and paths come from files, which must not steer the command line or leave a folder.
     support::Outcome Check() const;
+    // A web set's drawing as messages name it.
+    QString Shown() const;
 
     QString name;
     QString path;  // of the drawing, which for a web set is the name of its archive entry
     bool onWeb = false;
     QString webLocation;
     QString sideFile;
+    QString setName;
 };
 
 // Runs under the progress dialog. On failure `error` says why, or is empty after Cancel.

@@ -286,6 +286,17 @@ TEST_F(CommandsTest, ToWebSaysWhichDrawingsItLeftOut) {
         << Output().toStdString();
 }
 
+TEST_F(CommandsTest, ADrawingOfAWebSetIsNamedByItsBlockAndSetNotByItsCopy) {
+    harness::WriteFile(Path("sets/Blocks/A/Nut.dxf"), DwgFile("A Nut"));
+    Publish(Path("site/Parts.web"));
+    const QString said = Choose(Action::Insert, "", 1);
+    EXPECT_TRUE(said.contains("\"Nut\" of the web set \"Parts\" is a binary DWG file"))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(QDir::tempPath() + '/' +
+                               QString::number(QCoreApplication::applicationPid(), 16).toUpper()))
+        << said.toStdString();
+}
+
 TEST_F(CommandsTest, AWebSetServesLispInsertionAndMappedCommands) {
     const harness::WebServer server(Path("site"));
     m_library->AddCommandMap("Nut:PLACER");
