@@ -88,8 +88,19 @@ TEST_F(BomTest, AnOverrideIsKeptUntilClearedAndNeverWraps) {
          "!set \"Increase by\" \"2\"\n!click \"OK\"\n");
     EXPECT_EQ(Quantity(kSquare), "5");
     EXPECT_THAT(Texts(), Contains("Total Sale Kit Form (List): $54.00"));
+    // The stock to order is that of the pieces ordered.
+    EXPECT_THAT(Texts(), Contains("240.00"));
+    EXPECT_THAT(Texts(), testing::Not(Contains("144.00")));
+    Play("KVROBOMEXPORT\nbom.xlsx\n");
+    const auto read = harness::RunPython(
+        "import sys, openpyxl\n"
+        "for r in openpyxl.load_workbook(sys.argv[1]).active.values:\n"
+        "    print(r[1], r[2], r[3], r[11])",
+        {Path("bom.xlsx")});
+    EXPECT_THAT(read.out.toStdString(), testing::StartsWith("15LT1515 5 48 48"));
     Play(pick(kSquare) + "!click \"Clear Override\"\n");
     EXPECT_EQ(Quantity(kSquare), "3");
+    EXPECT_THAT(Texts(), Contains("144.00"));
     EXPECT_TRUE(Play(pick("13RB2001")).contains("Not Permitted"));
 }
 
