@@ -193,6 +193,7 @@ TEST_F(Sheets, TheUsersSheetsStayWhateverTheirNames) {
         EXPECT_EQ(GetTitleAttribute("CUSTOM", SheetSpace("CM2")), "C-2");
         EXPECT_FALSE(Texts("S3").isEmpty());
         Play("SAVEAS\nsheets.dxf\nCLOSE\nOPEN\nsheets.dxf\n");
+        EXPECT_TRUE(IsGeneratedSheet("S3") && IsGeneratedSheet("CM2"));
     }
 }
 
