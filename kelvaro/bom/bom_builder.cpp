@@ -44,6 +44,7 @@ void AddSpareLines(const ProductPricer& pricer, BomLines& lines, PartTotals& she
         if (spare.length > 0 && spare.width == 0) {
             CutToLength(line, spare.length);
             line.stockValue = spare.length;
+            line.stockIsPerPiece = true;
             if (cuts) sawCuts[line.sawCutPart] += cuts;
         } else if (spare.length > 0) {
             CutFromSheet(line, spare.length, spare.width);

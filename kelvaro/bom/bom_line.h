@@ -43,8 +43,9 @@ struct BomLine {
     int sortGroup = 0;
     QString sawCutPart;
     double stockValue = 0;
-    bool stockIsLength = false;  // or else an area in square feet
-    double assemblyMinutes = 0;  // for one piece
+    bool stockIsLength = false;    // or else an area in square feet
+    bool stockIsPerPiece = false;  // or else of the whole line
+    double assemblyMinutes = 0;    // for one piece
     std::map<QString, BomItem> operationItems;
     QStringList operationKeys;  // those that are shown, in order
     QString noteText;

@@ -62,8 +62,12 @@ void CompleteLine(BomLine& line, const EntityXData& titleBlock,
         line.unitPrice = GetProductPrice(line.substitute, pricingLevel);
     }
     line.extendedPrice = line.quantity * line.unitPrice;
-    // A line that weighs all of its pieces weighs those that are ordered.
-    if (!line.weightIsPerPiece && counted != 0) line.weight *= double(line.quantity) / counted;
+    // A line that weighs or measures all of its pieces covers those that are ordered, or a buyer
+    // would order stock for the pieces drawn.
+    if (counted == 0) return;
+    const double ordered = double(line.quantity) / counted;
+    if (!line.weightIsPerPiece) line.weight *= ordered;
+    if (!line.stockIsPerPiece) line.stockValue *= ordered;
 }
 
 double SumAdjustedBomPrices(const BomLines& lines, const EntityXData& titleBlock) {

@@ -61,6 +61,7 @@ void CutFromSheet(BomLine& line, double length, double width) {
     line.length = length;
     line.width = width;
     line.stockValue = Billable(length) * Billable(width) / kSquareFoot;
+    line.stockIsPerPiece = true;
     line.weight *= line.stockValue;
     line.unitPrice *= line.stockValue;
 }

@@ -5,6 +5,7 @@
 #include "host/drawing/entities/polyline.h"
 #include "kelvaro/bom/text_fit.h"
 #include "kelvaro/catalogue/module_values.h"
+#include "kelvaro/core/entity_xdata.h"
 #include "support/message_box.h"
 #include "support/number_text.h"
 
@@ -90,21 +91,52 @@ void ShowSheet(const QString& layout) {
     Layouts().setCurrentLayout(layout);
 }
 
-void DeleteSheets(const QString& base, int first) {
-    const AcDbObjectIdArray layouts = Layouts().layoutIds();
-    for (auto id = layouts.rbegin(); id != layouts.rend(); ++id) {
-        const QString name = OpenForRead<AcDbLayout>(*id)->getLayoutName();
+QStringList NumberedSheets(const QString& base, int first) {
+    QStringList names;
+    for (const AcDbObjectId id : Layouts().layoutIds()) {
+        const QString name = OpenForRead<AcDbLayout>(id)->getLayoutName();
         const int number = support::LeadingInt(name.mid(base.size()));
         if (number >= first && name.compare(SheetName(base, number), Qt::CaseInsensitive) == 0)
-            Layouts().deleteLayout(name);
+            names << name;
     }
+    return names;
 }
 
-void CloneSheets(const QString& source, const QString& base, int first, int last) {
+void DeleteSheets(const QString& base, int first) {
+    const QStringList names = NumberedSheets(base, first);
+    for (auto name = names.rbegin(); name != names.rend(); ++name) Layouts().deleteLayout(*name);
+}
+
+QStringList DeleteGeneratedSheets(const QString& base, int first) {
+    QStringList kept = NumberedSheets(base, first);
+    for (auto name = kept.rbegin(); name != kept.rend(); ++name)
+        if (IsGeneratedSheet(*name)) Layouts().deleteLayout(*name);
+    kept.removeIf([](const QString& name) { return SheetSpace(name).isNull(); });
+    return kept;
+}
+
+QStringList CloneSheets(const QString& source, const QString& base, int first, int last) {
     const AcDbObjectId layout = Layouts().findLayoutNamed(source);
     int tab = OpenForRead<AcDbLayout>(layout)->getTabOrder();
-    for (int number = first; number <= last; ++number)
-        Layouts().cloneLayout(layout, SheetName(base, number), ++tab);
+    QStringList names;
+    for (int number = first; names.size() <= last - first; ++number) {
+        const QString name = SheetName(base, number);
+        if (!Layouts().findLayoutNamed(name).isNull()) continue;
+        if (Layouts().cloneLayout(layout, name, ++tab) != Acad::eOk) break;
+        MarkGeneratedSheet(name);
+        names << name;
+    }
+    return names;
+}
+
+void MarkGeneratedSheet(const QString& layout) {
+    EntityXData mark(Layouts().findLayoutNamed(layout));
+    mark.SetInt16(key::kGeneratedSheet, 1);
+    mark.Save();
+}
+
+bool IsGeneratedSheet(const QString& layout) {
+    return EntityXData(Layouts().findLayoutNamed(layout)).HasKey(key::kGeneratedSheet);
 }
 
 AcDbObjectId FindBomTitleBlock() {

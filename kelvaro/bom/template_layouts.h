@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,10 +24,24 @@ inline QString SheetName(const QString& base, int number) {
     return base + QString::number(number);
 }
 
-// Deletes the sheets `base` + number from `first` on, also those behind a gap in the numbers.
+// The sheets `base` + number from `first` on, also those behind a gap in the numbers, in tab
+// order.
+QStringList NumberedSheets(const QString& base, int first);
+// Deletes them all.
 void DeleteSheets(const QString& base, int first);
-// Copies `source` as the sheets `base` + `first` to `last`.
-void CloneSheets(const QString& source, const QString& base, int first, int last);
+// Deletes those of them that a generator made, and answers the names of the others, which are
+// the user's.
+QStringList DeleteGeneratedSheets(const QString& base, int first);
+
+// Copies `source` once for each number from `first` to `last`, as the sheets `base` + number,
+// each marked as generated. A number whose name a sheet holds already is passed over, so a sheet
+// of the user's stays as it is. Answers the names of the copies, in order.
+QStringList CloneSheets(const QString& source, const QString& base, int first, int last);
+
+// A generator's own sheets carry a mark, as its cutting files do, so that a later run deletes
+// them and no other.
+void MarkGeneratedSheet(const QString& layout);
+bool IsGeneratedSheet(const QString& layout);
 
 // On "BOM1"; null when there is none.
 AcDbObjectId FindBomTitleBlock();

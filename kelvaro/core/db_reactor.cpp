@@ -19,13 +19,13 @@ void CarryMountPoints(const EntityXData& block) {
     for (const int link : block.Indices(key::kOppLink)) {
         const auto point = block.GetPoint(key::kOppPoint[link]);
         if (!point) continue;
-        EntityXData panel(block.GetLink(key::kOppLink[link]));
-        for (const int n : panel.Indices(key::kOppFHndl)) {
-            if (panel.GetLink(key::kOppFHndl[n]) != block.ObjectId()) continue;
-            panel.SetPoint(key::kOppPt[n], kXdPosition, *point);
-            break;
-        }
-        panel.Save();
+        EditFollowingPart(block.GetLink(key::kOppLink[link]), [&](EntityXData& panel) {
+            for (const int n : panel.Indices(key::kOppFHndl)) {
+                if (panel.GetLink(key::kOppFHndl[n]) != block.ObjectId()) continue;
+                panel.SetPoint(key::kOppPt[n], kXdPosition, *point);
+                break;
+            }
+        });
     }
 }
 
@@ -62,7 +62,8 @@ void plmrDbReactor::objectErased(const AcDbDatabase*, const AcDbObject* object, 
     }
     if (part.HasKey(key::kNotchLinkPl)) m_removeNotch(part);
     for (const int n : part.Indices(key::kExtLink)) {
-        EntityXData(part.GetLink(key::kExtLink[n])).RemoveLinksTo(part.ObjectId());
+        EditFollowingPart(part.GetLink(key::kExtLink[n]),
+                          [&](EntityXData& bar) { bar.RemoveLinksTo(part.ObjectId()); });
     }
 }
 

@@ -298,6 +298,14 @@ bool EntityXData::RemoveLinksTo(AcDbObjectId target, const QString& familyPrefix
     return RemoveKeys(keys);
 }
 
+void EditFollowingPart(AcDbObjectId part, const std::function<void(EntityXData&)>& change) {
+    const auto object = ForceOpenForWrite(part);
+    if (!object) return;
+    EntityXData xdata(*object);
+    change(xdata);
+    xdata.Save();
+}
+
 bool IsExtrusion(const EntityXData& xdata) {
     return xdata.HasKey(key::kExtPn) && !xdata.HasKey(key::kExtThickness);
 }

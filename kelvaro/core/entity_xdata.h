@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -113,6 +114,11 @@ private:
     std::map<QString, int> m_keyIndex;  // the position behind each key's own item
     std::set<QString> m_unsaved;
 };
+
+// Changes and saves the xdata of a part that follows another which the user changed, whatever the
+// layer that it lies on, as the host's reactors update theirs: a lock keeps the user's hand off a
+// part, and a link that is only half removed would be wrong. Nothing for an erased or missing part.
+void EditFollowingPart(AcDbObjectId part, const std::function<void(EntityXData&)>& change);
 
 bool IsExtrusion(const EntityXData& xdata);
 bool IsPanel(const EntityXData& xdata);  // or a shelf or table top

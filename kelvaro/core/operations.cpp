@@ -109,10 +109,11 @@ bool RemoveOperation(const OperationEntry& entry) {
 }
 
 void RemoveBackLinks(const EntityXData& part, const QString& linkKey) {
-    EntityXData partner(part.GetLink(linkKey));
-    RemoveTapWithLastFastener(partner, key::kSEndFast, key::kSEndTap, part.ObjectId());
-    RemoveTapWithLastFastener(partner, key::kEEndFast, key::kEEndTap, part.ObjectId());
-    partner.RemoveLinksTo(part.ObjectId(), key::kOppFHndl);
+    EditFollowingPart(part.GetLink(linkKey), [&](EntityXData& partner) {
+        RemoveTapWithLastFastener(partner, key::kSEndFast, key::kSEndTap, part.ObjectId());
+        RemoveTapWithLastFastener(partner, key::kEEndFast, key::kEEndTap, part.ObjectId());
+        partner.RemoveLinksTo(part.ObjectId(), key::kOppFHndl);
+    });
 }
 
 bool UnlinkPart(AcDbObjectId part) {

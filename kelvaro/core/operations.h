@@ -32,7 +32,8 @@ QString LocateOperationSlot(OperationEntry& entry, const ExtrusionRecord& record
 bool RemoveOperation(const OperationEntry& entry);
 
 // Takes all that refers to `part` out of the partner that its `linkKey` names: links, the part's
-// operations, and the tap of an end whose last fastener it was.
+// operations, and the tap of an end whose last fastener it was. Also on a locked layer: the
+// partner follows the part.
 void RemoveBackLinks(const EntityXData& part, const QString& linkKey);
 
 // Removes a fastener or tap from its extrusions and erases it. False, and nothing changes, when it

@@ -107,6 +107,9 @@ constexpr XDataKey kVpTag{u"KVRO-VP-TAG"};                // text
 constexpr XDataKey kBomQtyPn{u"KVRO-BOM-QTYPN"};          // text: a quantity's part
 constexpr XDataKey kAuditError{u"KVRO-AUDIT-ERROR"};      // integer: 1
 
+// On the layout of a sheet that a generator made: integer 1.
+constexpr XDataKey kGeneratedSheet{u"KVRO-GENERATED-SHEET"};
+
 // The title block of the BOM layout. All are integers.
 constexpr XDataKey kBomIncFast{u"KVRO-BOM-INCFAST"};
 constexpr XDataKey kBomIncOpps{u"KVRO-BOM-INCOPPS"};

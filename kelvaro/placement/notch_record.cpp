@@ -53,11 +53,13 @@ void UnbillNotch(EntityXData& panel, const EntityXData& fastener) {
 
 void RemovePanelNotch(const EntityXData& fastener) {
     const ReactorPause pause;
-    const auto outline = OpenForWrite<AcDb3dPolyline>(fastener.GetLink(key::kNotchLinkPl));
+    // Whatever the panel's layer, as the other partners of an erased fastener.
+    const auto outline = ForceOpenForWrite<AcDb3dPolyline>(fastener.GetLink(key::kNotchLinkPl));
     if (!outline) return;
 
     const auto vertex = [&](int number) {
-        auto found = OpenForWrite<AcDb3dPolylineVertex>(fastener.GetLink(key::kNotchLink[number]));
+        auto found =
+            ForceOpenForWrite<AcDb3dPolylineVertex>(fastener.GetLink(key::kNotchLink[number]));
         if (found && found->ownerId() != outline->objectId()) found.close();
         return found;
     };

@@ -1,7 +1,10 @@
 // Shows which extrusions are machined, by moving them to a layer of their own. Each remembers the
 // layer that it came from, and the next run takes them all back.
 
+#include <map>
+
 #include "host/drawing/drawing.h"
+#include "host/editor/display.h"
 #include "host/editor/status.h"
 #include "kelvaro/bom/program_layers.h"
 #include "kelvaro/catalogue/machining_tables.h"
@@ -37,6 +40,18 @@ void Restore(AcDbEntity& bar) {
     xdata.RemoveKey(key::kIsHighlighted);
 }
 
+// A bar that cannot move would otherwise leave the user wondering why the highlight is not whole.
+void ReportLockedBars(const std::map<QString, int>& lockedOnLayer) {
+    for (const auto& [layer, count] : lockedOnLayer) {
+        acutPrintf(QString("\nThe layer \"%1\" is locked: %2 extrusion%3 with operations stayed "
+                           "where %4.")
+                       .arg(layer)
+                       .arg(count)
+                       .arg(count == 1 ? "" : "s")
+                       .arg(count == 1 ? "it is" : "they are"));
+    }
+}
+
 }  // namespace
 
 int ShowExtrusionsWithOperations() {
@@ -44,11 +59,16 @@ int ShowExtrusionsWithOperations() {
     LoadMachiningTables();
     const std::vector<ExtrusionRecord> bars = CollectModelExtrusions();
     const bool restoring = std::ranges::any_of(bars, IsHighlighted);
+    std::map<QString, int> lockedOnLayer;
     for (const ExtrusionRecord& bar : bars) {
         if (!(restoring ? IsHighlighted(bar) : HasOperations(bar))) continue;
-        if (const auto entity = OpenForWrite<AcDbEntity>(bar.Id))
+        if (const auto entity = OpenForWrite<AcDbEntity>(bar.Id)) {
             restoring ? Restore(*entity) : Highlight(*entity);
+        } else {
+            ++lockedOnLayer[OpenForRead<AcDbEntity>(bar.Id)->layer()];
+        }
     }
+    ReportLockedBars(lockedOnLayer);
     return RTNORM;
 }
 

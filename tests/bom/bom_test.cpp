@@ -45,6 +45,16 @@ protected:
     static QString Quantity(const QString& part) {
         return OpenForRead<AcDbText>(QuantityCell(part))->textString();
     }
+    // The rows of the workbook, each as Python prints `row` of the row r, as openpyxl reads it.
+    QString ExportedRows(const QString& row) {
+        Play("KVROBOMEXPORT\nbom.xlsx\n");
+        const QString script = QString(
+                                   "import sys, openpyxl\n"
+                                   "for r in openpyxl.load_workbook(sys.argv[1]).active.values:\n"
+                                   "    print(%1)")
+                                   .arg(row);
+        return harness::RunPython(script, {Path("bom.xlsx")}).out;
+    }
 };
 
 TEST_F(BomTest, ThreeBarsGiveTheTotalsWorkedByHandAndTheSameWorkbook) {
@@ -56,13 +66,8 @@ TEST_F(BomTest, ThreeBarsGiveTheTotalsWorkedByHandAndTheSameWorkbook) {
                                        "Estimated Project Weight: 14.400 lbs",
                                        "Estimated Shipping Weight (Kit Form): 15.408 lbs",
                                        "Estimated Shipping Weight (Assembled): 30.749 lbs"}));
-    Play("KVROBOMEXPORT\nbom.xlsx\n");
-    const auto read = harness::RunPython(
-        "import sys, openpyxl\n"
-        "for r in openpyxl.load_workbook(sys.argv[1]).active.values:\n"
-        "    print(r[0], r[1], r[2], r[3], '%.2f %.2f %.2f' % r[9:])",
-        {Path("bom.xlsx")});
-    EXPECT_EQ(read.out, "1 15LT1515 3 48 14.40 9.60 28.80\n2 13RB2001 3 None 0.00 2.00 6.00\n");
+    EXPECT_EQ(ExportedRows("r[0], r[1], r[2], r[3], '%.2f %.2f %.2f' % r[9:]"),
+              "1 15LT1515 3 48 14.40 9.60 28.80\n2 13RB2001 3 None 0.00 2.00 6.00\n");
 }
 
 TEST_F(BomTest, UnitsAndLevelSurviveALockedTitleBlockAndASilentRun) {
@@ -88,8 +93,14 @@ TEST_F(BomTest, AnOverrideIsKeptUntilClearedAndNeverWraps) {
          "!set \"Increase by\" \"2\"\n!click \"OK\"\n");
     EXPECT_EQ(Quantity(kSquare), "5");
     EXPECT_THAT(Texts(), Contains("Total Sale Kit Form (List): $54.00"));
+    // The stock to order is that of the pieces ordered.
+    EXPECT_THAT(Texts(), Contains("240.00"));
+    EXPECT_THAT(Texts(), testing::Not(Contains("144.00")));
+    EXPECT_THAT(ExportedRows("r[1], r[2], r[3], r[11]").toStdString(),
+                testing::StartsWith("15LT1515 5 48 48"));
     Play(pick(kSquare) + "!click \"Clear Override\"\n");
     EXPECT_EQ(Quantity(kSquare), "3");
+    EXPECT_THAT(Texts(), Contains("144.00"));
     EXPECT_TRUE(Play(pick("13RB2001")).contains("Not Permitted"));
 }
 

@@ -1,3 +1,4 @@
+#include "host/drawing/table_records.h"
 #include "kelvaro/core/reactor_pause.h"
 #include "tests/harness/core_session.h"
 
@@ -109,6 +110,34 @@ TEST_F(Reactors, AMountHoleFollowsItsBlockInAnyOrderOfSelection) {
     }
     Play("ERASE\n" + Selection({block}));
     EXPECT_THAT(Keys(panel, "KVRO-OPP"), IsEmpty());
+}
+
+// Parts on a locked layer still follow those that the user moves or erases elsewhere.
+TEST_F(Reactors, APartOnALockedLayerFollowsItsPartners) {
+    const Joint joint = AddJoint();
+    const auto [panel, block] = AddPanelWithMountBlock();
+    Link(panel, key::kExtLink[0], joint.rail);
+    Link(joint.rail, key::kPanelLink[0], panel);
+    const AcDbObjectId frameLayer = AddRecord<AcDbLayerTableRecord>(Drawing(), "Frame")->objectId();
+    for (const AcDbObjectId part : {joint.rail, joint.post, panel})
+        OpenForWrite<AcDbEntity>(part)->setLayer(frameLayer);
+    OpenForWrite<AcDbLayerTableRecord>(frameLayer)->setIsLocked(true);
+
+    Play("MOVE\n" + Selection({block}) + "0,0\n3,0\n");
+    EXPECT_EQ(EntityXData(panel).GetPoint(key::kOppPt[0]), AcGePoint3d(5, 1, 0));
+    Play("ERASE\n" + Selection({joint.fastener, block}));
+    EXPECT_THAT(Keys(joint.rail, "KVRO-SEND"), IsEmpty());
+    EXPECT_THAT(Keys(joint.post, "KVRO-OPP"), IsEmpty());
+    EXPECT_THAT(Keys(panel, "KVRO-OPP"), IsEmpty());
+    Play("U\n");
+    ExpectLinked(joint);
+    EXPECT_EQ(Linked(panel, key::kOppFHndl[0]), block);
+
+    OpenForWrite<AcDbLayerTableRecord>(frameLayer)->setIsLocked(false);
+    OpenForWrite<AcDbEntity>(panel)->setLayer(Drawing().layerZero());
+    OpenForWrite<AcDbLayerTableRecord>(frameLayer)->setIsLocked(true);
+    Play("ERASE\n" + Selection({panel}));
+    EXPECT_THAT(Keys(joint.rail, key::kPanelLink), IsEmpty());
 }
 
 TEST_F(Reactors, EachCopyOfAJointIsLinkedWithinItself) {

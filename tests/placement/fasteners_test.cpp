@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <gmock/gmock.h>
 
+#include "host/drawing/entities/polyline_3d.h"
+#include "host/drawing/table_records.h"
 #include "kelvaro/core/entity_xdata.h"
 #include "kelvaro/core/extrusion_record.h"
 #include "kelvaro/core/reactor_pause.h"
@@ -47,6 +49,32 @@ TEST_F(Fasteners, AnEndFastenerTapsOneBarAndDrillsTheOther) {
     Play("ERASE\n" + Handent(fastener) + "\n\n");
     EXPECT_THAT(Keys(frame.bottom, "KVRO-EEND"), testing::IsEmpty());
     EXPECT_THAT(Keys(frame.right, "KVRO-OPP"), testing::IsEmpty());
+}
+
+// A lock keeps the user's hand off the frame, not off what follows a fastener that goes: the bars
+// lose its holes and taps and the panel its notch, in the one step that U takes back.
+TEST_F(Fasteners, ErasingAFastenerClearsItsWorkAlsoOnLockedLayers) {
+    const Frame frame = PlaceFrame(kSquare, 20, 30);
+    const AcDbObjectId panel = PlacePanel(frame);
+    const AcDbObjectId fastener = JoinWithEndFastener(frame.bottom, frame.right);
+    const auto corners = [&] { return OpenForRead<AcDb3dPolyline>(panel)->points().size(); };
+    ASSERT_GT(corners(), 4U);
+    const auto joined = [&] {
+        return QStringList{Keys(frame.bottom, "KVRO-EEND").join(' '),
+                           Keys(frame.right, "KVRO-OPP").join(' ')};
+    };
+    const QStringList before = joined();
+    for (const char* layer : {"0", "Panels"})
+        OpenForWrite<AcDbLayerTableRecord>(LookUp(Drawing().layerTableId(), layer))
+            ->setIsLocked(true);
+
+    Play("ERASE\n" + Handent(fastener) + "\n\n");
+    EXPECT_THAT(Keys(frame.bottom, "KVRO-EEND"), testing::IsEmpty());
+    EXPECT_THAT(Keys(frame.right, "KVRO-OPP"), testing::IsEmpty());
+    EXPECT_EQ(corners(), 4U);
+    Play("U\n");
+    EXPECT_EQ(joined(), before);
+    EXPECT_GT(corners(), 4U);
 }
 
 TEST_F(Fasteners, ASecondJointAtOneEndContinuesItsList) {

@@ -30,7 +30,10 @@ TEST_F(SmallCommands, TheHighlightIsTakenBackAlsoFromABarThatLostItsOperations) 
     EXPECT_THAT(Entities(key::kIsHighlighted), IsEmpty());
 
     Lock("0");
-    Play("SHOWOPPEDEXT");
+    EXPECT_TRUE(Play("SHOWOPPEDEXT")
+                    .endsWith("The layer \"0\" is locked: 1 extrusion with operations stayed "
+                              "where it is.\n"))
+        << Output().toStdString();
     EXPECT_EQ(layers(), "0,Doors,0");
 }
 

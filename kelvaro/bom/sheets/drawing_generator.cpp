@@ -28,14 +28,36 @@ bool MayReplaceDrawings() {
         "Previous execution detected");
 }
 
-// Sheets are numbered anew, so no part may still name its old one.
-void ResetPartSheets() {
-    DeleteSheets(PartSheetBase, 2);
-    DeleteSheets(SheetBase, 1);
+// Sheets that an earlier build made carry no mark, but they do carry what only the generator puts
+// there: its graphics, or the number of a custom part in the title block. They are marked before
+// the graphics go, so that the run finds them as its own.
+void MarkEarlierSheets() {
+    const auto mark = [](const QStringList& sheets, const auto& isEarlier) {
+        for (const QString& sheet : sheets)
+            if (!IsGeneratedSheet(sheet) && isEarlier(SheetSpace(sheet))) MarkGeneratedSheet(sheet);
+    };
+    const auto drawn = [](AcDbObjectId space) { return HasGeneratedGraphics(space); };
+    mark(NumberedSheets(PartSheetBase, 2), drawn);
+    mark(NumberedSheets(SheetBase, 1), drawn);
+
+    QStringList custom;
+    for (const CustomPart& part : LoadCustomParts()) custom << part.custNo;
+    mark(NumberedSheets(CmSheetBase, 2), [&](AcDbObjectId space) {
+        const QString number = GetTitleAttribute("CUSTOM", space).value_or("");
+        return !number.isEmpty() && custom.contains(number, Qt::CaseInsensitive);
+    });
+}
+
+// Sheets are numbered anew, so no part may still name its old one. Answers the user's sheets that
+// have a name of that form.
+QStringList ResetPartSheets() {
+    const QStringList kept =
+        DeleteGeneratedSheets(PartSheetBase, 2) + DeleteGeneratedSheets(SheetBase, 1);
     for (const char* tag : {"MATERIAL", "QTY", "TAG"})
         SetTitleAttribute({}, tag, SheetSpace(SheetName(PartSheetBase, 1)));
     for (const AcDbObjectId id : ModelSpaceIds())
         if (OpenForRead(id)->hasXData(key::kSheet.text)) EntityXData(id).RemoveKey(key::kSheet);
+    return kept;
 }
 
 void CreatePartSheets(ExtrusionGroups mitered) {
@@ -49,23 +71,36 @@ void CreatePartSheets(ExtrusionGroups mitered) {
 
     // All copies are made while "P1" is still blank.
     const QString blank = SheetName(PartSheetBase, 1);
-    CloneSheets(blank, SheetBase, 1, static_cast<int>(mitered.size()));
-    CloneSheets(blank, PartSheetBase, 2, static_cast<int>(machined.size()));
-    for (int number = 1; const auto& [key, group] : mitered)
-        MiterSheet(SheetName(SheetBase, number++), group);
-    for (int number = 1; const auto& [key, group] : machined)
-        PanelSheet(SheetName(PartSheetBase, number++), group);
+    const QStringList miterSheets =
+        CloneSheets(blank, SheetBase, 1, static_cast<int>(mitered.size()));
+    const QStringList panelSheets =
+        QStringList{blank} +
+        CloneSheets(blank, PartSheetBase, 2, static_cast<int>(machined.size()));
+    for (auto sheet = miterSheets.begin(); const auto& [key, group] : mitered)
+        if (sheet != miterSheets.end()) MiterSheet(*sheet++, group);
+    for (auto sheet = panelSheets.begin(); const auto& [key, group] : machined)
+        if (sheet != panelSheets.end()) PanelSheet(*sheet++, group);
 }
 
-void CreateCustomPartSheets() {
+// Answers the user's sheets that have a name of the form of these.
+QStringList CreateCustomPartSheets() {
     const std::vector<CustomPart> parts = LoadCustomParts();
-    DeleteSheets(CmSheetBase, 2);
-    CloneSheets(SheetName(CmSheetBase, 1), CmSheetBase, 2, static_cast<int>(parts.size()));
-    for (int number = 1; const CustomPart& part : parts) {
-        const AcDbObjectId space = SheetSpace(SheetName(CmSheetBase, number++));
+    const QStringList kept = DeleteGeneratedSheets(CmSheetBase, 2);
+    const QString first = SheetName(CmSheetBase, 1);
+    const QStringList sheets =
+        QStringList{first} + CloneSheets(first, CmSheetBase, 2, static_cast<int>(parts.size()));
+    for (auto sheet = sheets.begin(); const CustomPart& part : parts) {
+        if (sheet == sheets.end()) break;
+        const AcDbObjectId space = SheetSpace(*sheet++);
         SetTitleAttribute(part.custNo, "CUSTOM", space);
         SetTitleAttribute(part.description, "DESCRIPTION", space);
     }
+    return kept;
+}
+
+void ReportKeptSheets(const QStringList& kept) {
+    for (const QString& sheet : kept)
+        acutPrintf("\nThe sheet \"" + sheet + "\" was kept: KVRODGEN did not make it.");
 }
 
 // Answers whether the frame has extrusions.
@@ -73,11 +108,12 @@ bool CreateSheets() {
     const BusyScope busy("Generating drawings");
     const ScopedSysVar regen("LAYOUTREGENCTL", 0);
     CreateViewSheets();
-    ResetPartSheets();
+    QStringList kept = ResetPartSheets();
     ExtrusionGroups extrusions = GroupIdenticalExtrusions(CollectModelExtrusions());
     const bool any = !extrusions.empty();
     CreatePartSheets(std::move(extrusions));
-    CreateCustomPartSheets();
+    kept << CreateCustomPartSheets();
+    ReportKeptSheets(kept);
     return any;
 }
 
@@ -103,6 +139,7 @@ int GenerateDrawings() {
     // them.
     const auto info = CDrawingInfo::Ask(LoadDrawingInfo());
     if (!info) return RTNORM;
+    MarkEarlierSheets();
     if (replacing) RemoveGeneratedGraphics();
     const ReactorPause pause;
     SaveDrawingInfo(*info);

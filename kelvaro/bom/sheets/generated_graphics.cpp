@@ -42,6 +42,10 @@ bool HasGeneratedGraphics() {
     return !GeneratedGraphics().empty();
 }
 
+bool HasGeneratedGraphics(AcDbObjectId space) {
+    return !GeneratedIn(space).empty();
+}
+
 void RemoveGeneratedGraphics() {
     std::ranges::for_each(GeneratedGraphics(), Erase);
 }

@@ -15,6 +15,8 @@ AcDbObjectId AddGenerated(AcDbObjectId space, AcDbObjectId layer,
 bool HasGeneratedGraphics();
 void RemoveGeneratedGraphics();
 
+bool HasGeneratedGraphics(AcDbObjectId space);
+
 // Tags, dimensions and notes; viewports stay.
 void RemoveGeneratedAnnotation(AcDbObjectId space);
 

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "host/drawing/entities/dimension.h"
+#include "host/drawing/entities/line.h"
 #include "host/drawing/entities/mtext.h"
 #include "host/drawing/entities/viewport.h"
+#include "kelvaro/bom/custom_parts.h"
+#include "kelvaro/bom/sheets/generated_graphics.h"
 #include "kelvaro/bom/sheets/sheet_ink.h"
 #include "kelvaro/bom/template_layouts.h"
 #include "kelvaro/core/entity_xdata.h"
@@ -146,11 +149,52 @@ TEST_F(Sheets, AMiterGetsASheetUntilItIsGone) {
                 ElementsAre("24.000", "3.000", "30°", "60° - For Saw", "45°", "45° - For Saw"));
     EXPECT_EQ(EntityXData(bar).GetString(key::kSheet), "S1");
 
-    Drawing().layoutManager()->createLayout("P7");
+    CloneSheets("P1", "P", 7, 7);
     EntityXData(bar).RemoveKeys({key::kMiter1, key::kMiter2});
     Generate();
     EXPECT_TRUE(SheetSpace("S1").isNull() && SheetSpace("P7").isNull());
     EXPECT_FALSE(EntityXData(bar).HasKey(key::kSheet));
+}
+
+// The generator makes its own sheets anew and no other, whatever their names. Those of an earlier
+// build, which carry no mark, are known by what it drew on them.
+TEST_F(Sheets, TheUsersSheetsStayWhateverTheirNames) {
+    for (const auto& [y, angle] : {std::pair{0, 30}, {10, 45}})
+        Set(PlaceBar(kOblong, {0, double(y), 0}, V::kXAxis, 24), key::kMiter1, angle);
+    for (const char* number : {"C-1", "C-2"}) {
+        CustomPart part;
+        part.custNo = number;
+        part.qty = 1;
+        ASSERT_TRUE(SaveCustomPart(part));
+    }
+    auto& layouts = *Drawing().layoutManager();
+    const QStringList users{"P5", "S1", "S4", "CM3", "p12", "Pump", "P2a"};
+    for (const QString& name : users) layouts.createLayout(name);
+    layouts.cloneLayout(layouts.findLayoutNamed("P1"), "S7");
+    AddGenerated(SheetSpace("S7"), Drawing().layerZero(), std::make_unique<AcDbLine>());
+    layouts.cloneLayout(layouts.findLayoutNamed("CM1"), "CM2");
+    SetTitleAttribute("C-2", "CUSTOM", SheetSpace("CM2"));
+
+    const auto sheets = [] {
+        QStringList names =
+            NumberedSheets("P", 1) + NumberedSheets("S", 1) + NumberedSheets("CM", 1);
+        names.sort(Qt::CaseInsensitive);
+        return names.join(' ');
+    };
+    const QString made = "CM1 CM2 CM3 P1 p12 P5 S1 S2 S3 S4";
+    for (int run = 0; run < 2; ++run) {
+        Generate();
+        EXPECT_EQ(sheets(), made);
+        for (const char* kept : {"P5", "p12", "S1", "S4", "CM3"})
+            EXPECT_TRUE(Output().contains(QString("The sheet \"%1\" was kept").arg(kept)))
+                << Output().toStdString();
+        for (const QString& name : users)
+            EXPECT_FALSE(IsGeneratedSheet(name)) << name.toStdString();
+        EXPECT_EQ(GetTitleAttribute("CUSTOM", SheetSpace("CM2")), "C-2");
+        EXPECT_FALSE(Texts("S3").isEmpty());
+        Play("SAVEAS\nsheets.dxf\nCLOSE\nOPEN\nsheets.dxf\n");
+        EXPECT_TRUE(IsGeneratedSheet("S3") && IsGeneratedSheet("CM2"));
+    }
 }
 
 TEST_F(Sheets, CrowdedFiguresKeepClearOfEachOther) {
