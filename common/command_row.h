@@ -1,6 +1,7 @@
 // What the tests and the build need to know of a module's command, beside the function that runs
 // it. Each module lists its commands once, in a table whose rows also name their handlers; this is
-// the form of a row that reads without them.
+// the form of a row that reads without them, so that a program of the build that links neither
+// module can write the menu from the tables.
 
 #pragma once
 

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "host/editor/editor_reactor.h"
+#include "host/editor/menu.h"
 #include "kelvaro/command_table.h"
 #include "stowbay/command_table.h"
 #include "tests/faults/tours.h"
@@ -79,14 +80,46 @@ TEST_F(CommandTable, TheModulesRegisterEachOfItsCommandsOnce) {
 }
 
 TEST(CommandRegistry, EveryCommandHasAMenuItemAndAHelpSection) {
-    const QStringList menu =
-        Matches(ReadFile(SourcePath("data/settings/ORVANTA18.MNU")), R"(\^C\^C(\w+))");
+    const QStringList menu = Matches(ReadFile(AppPath("ORVANTA18.MNU")), R"(\^C\^C(\w+))");
     const QString help = ReadFile(SourcePath("data/help/orvanta.html"));
     for (const CommandRow& row : ModuleCommands()) {
         const QString name = Text(TypedName(row));
         SCOPED_TRACE(name.toStdString());
         EXPECT_NE(menu.contains(name), !row.withoutMenuItem.empty());
         EXPECT_TRUE(help.contains("<code>" + name + "</code>"));
+    }
+}
+
+// The lines of a menu as the table writes them: each item after its submenu's title, one deeper.
+void Flatten(const std::vector<host::MenuItem>& items, int depth,
+             std::vector<std::pair<int, const host::MenuItem*>>& lines) {
+    for (const host::MenuItem& item : items) {
+        lines.emplace_back(depth, &item);
+        Flatten(item.children, depth + 1, lines);
+    }
+}
+
+TEST(CommandRegistry, TheMenuFileIsTheTablesMenu) {
+    const host::MenuGroup group = host::ParseMenuFile(ReadFile(AppPath("ORVANTA18.MNU")));
+    EXPECT_EQ(group.name, "ORVANTA");
+    ASSERT_EQ(group.menus.size(), 1U);
+    const host::Menu& menu = group.menus.front();
+    EXPECT_EQ(menu.name, "ORVANTA.POP1");
+    EXPECT_EQ(menu.id, "ID_mainpop");
+    EXPECT_EQ(menu.title, "&Orvanta");
+    std::vector<std::pair<int, const host::MenuItem*>> lines;
+    Flatten(menu.items, 0, lines);
+    ASSERT_EQ(lines.size(), std::size(kelvaro::kMenu));
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const kelvaro::MenuRow& row = kelvaro::kMenu[at];
+        const auto& [depth, item] = lines[at];
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(depth, row.depth);
+        EXPECT_EQ(item->id, row.id);
+        EXPECT_EQ(item->label, row.label);
+        const QString command(row.command);
+        EXPECT_EQ(item->macro, command.isEmpty() ? "" : command + '\n');
+        EXPECT_EQ(item->help, command.isEmpty() ? "" : row.help + QString(": ") + command);
     }
 }
 
