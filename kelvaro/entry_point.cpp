@@ -4,18 +4,22 @@
 #include "kelvaro/bom/regenerate_bom.h"
 #include "kelvaro/catalogue/module_values.h"
 #include "kelvaro/catalogue/product_database.h"
+#include "kelvaro/command_table.h"
 #include "kelvaro/core/doc_data.h"
 #include "kelvaro/core/editor_reactor.h"
 #include "kelvaro/core/menu.h"
 #include "kelvaro/core/reactor_pause.h"
 #include "kelvaro/core/unit_factors.h"
 #include "kelvaro/lisp_commands.h"
-#include "kelvaro/placement/commands.h"
 #include "kelvaro/placement/notch_removal.h"
 #include "kelvaro/tools/help_window.h"
 #include "support/paths.h"
 
 namespace kelvaro {
+
+#define KELVARO_DECLARE_HOST(name, handler, ...) void handler();
+KELVARO_COMMANDS(KELVARO_DECLARE_HOST, KELVARO_NO_ROW)
+#undef KELVARO_DECLARE_HOST
 
 namespace {
 
@@ -36,8 +40,9 @@ void AddCommand(const QString& name, void (*handler)()) {
 // No step stops the others: without its block library or its menu the module is still of use.
 void InitApplication() {
     acedEditor()->addReactor(&editorReactor);
-    AddCommand("VLENPLACER", VLENPLACER);
-    AddCommand("PLACEWITHOPP", PLACEWITHOPP);
+#define KELVARO_ADD_COMMAND(name, handler, ...) AddCommand(name, handler);
+    KELVARO_COMMANDS(KELVARO_ADD_COMMAND, KELVARO_NO_ROW)
+#undef KELVARO_ADD_COMMAND
     LoadModuleValues(support::FolderOfModule(&editorReactor));
     std::ignore = acrxDynamicLinker()->loadModule(ModuleFolder + "orvanta_stowbay18.arx", true);
     QueueMenuLoad(ModuleFolder);

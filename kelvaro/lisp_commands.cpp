@@ -3,12 +3,14 @@
 #include <array>
 
 #include "host/editor/lisp.h"
-#include "kelvaro/bom/commands.h"
 #include "kelvaro/catalogue/product_database.h"
-#include "kelvaro/placement/commands.h"
-#include "kelvaro/tools/commands.h"
+#include "kelvaro/command_table.h"
 
 namespace kelvaro {
+
+#define KELVARO_DECLARE_LISP(name, handler, ...) int handler();
+KELVARO_COMMANDS(KELVARO_NO_ROW, KELVARO_DECLARE_LISP)
+#undef KELVARO_DECLARE_LISP
 
 namespace {
 
@@ -18,41 +20,10 @@ struct LispCommandEntry {
 };
 
 // A command's function code is its row. Row 0 holds none.
-constexpr auto LispCommandTable = std::to_array<LispCommandEntry>({
-    {},
-    {"c:kvroeid", CheckInterference},
-    {"c:kvroeo", BrowseOperations},
-    {"c:kvroprefs", EditPreferences},
-    {"c:kvrodgen", GenerateDrawings},
-    {"c:kvrobom", GenerateBom},
-    {"c:kvrotag", TagExtrusions},
-    {"c:kvroptag", TagPanels},
-    {"c:kvroclist", CutList},
-    {"c:kvrooq", OverrideQuantity},
-    {"c:kvrobomexport", ExportBom},
-    {"c:kvrocust", BrowseCustomParts},
-    {"c:placeanchor", PlaceAnchor},
-    {"c:placeendfast", PlaceEndFastener},
-    {"c:placetslotcvr", PlaceTSlotCover},
-    {"c:vareaplacer", PlacePanel},
-    {"c:phg", GeneratePanelHole},
-    {"c:testforopen", TestForOpen},
-    {"c:defcalc", CalculateDeflection},
-    {"c:topplacer", PlaceTableTop},
-    {"c:spares", BrowseSpareParts},
-    {"c:setdimlfac", SetDimLfac},
-    {"c:toggleps", TogglePickStyle},
-    {"c:domiter", MiterExtrusion},
-    {"c:kvrohelp", ShowHelp},
-    {"c:extswap", SwapExtrusions},
-    {"c:pnlswap", SwapPanels},
-    {"c:placeclearancehole", PlaceClearanceHole},
-    {"c:placetap", PlaceTap},
-    {"c:showoppedext", ShowExtrusionsWithOperations},
-    {"c:pnldxfout", ExportPanelDxf},
-    {"c:auditopps", AuditOperations},
-    {"c:shelfplacer", PlaceShelf},
-});
+#define KELVARO_LISP_ENTRY(name, handler, ...) {name, handler},
+constexpr auto LispCommandTable =
+    std::to_array<LispCommandEntry>({{}, KELVARO_COMMANDS(KELVARO_NO_ROW, KELVARO_LISP_ENTRY)});
+#undef KELVARO_LISP_ENTRY
 
 constexpr int kLastCode = LispCommandTable.size() - 1;
 

@@ -1,4 +1,5 @@
-// The table of the user's commands, which are "c:" functions of each document's LISP.
+// The user's commands that are "c:" functions of each document's LISP: the LISP rows of
+// kelvaro/command_table.h, whose function codes are their places among those rows.
 
 #pragma once
 

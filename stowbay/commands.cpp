@@ -1,4 +1,4 @@
-#include "stowbay/commands.h"
+// Stowbay's two commands, which its table of commands registers.
 
 #include <QScopeGuard>
 
@@ -21,6 +21,7 @@ void SaveAndClear() {
 
 }  // namespace
 
+// OVSTOWBAY: shows the library window and acts on the block that the user chooses.
 void BrowseLibraries() {
     LoadData();
     const QScopeGuard finish(SaveAndClear);
@@ -29,6 +30,8 @@ void BrowseLibraries() {
         ActOnBlock(action, *window.ChosenBlock);
 }
 
+// OVSBOPEN: activates or opens the drawing that the window's Open asked for. It is a command of
+// its own because only a session command may change documents.
 void OpenPendingDrawing() {
     QString& pending = Settings().PendingOpen;
     if (pending.isEmpty()) return;

@@ -2,7 +2,7 @@
 
 #include "host/editor/command_stack.h"
 #include "host/editor/dynamic_linker.h"
-#include "stowbay/commands.h"
+#include "stowbay/command_table.h"
 #include "stowbay/library/cmd_line.h"
 #include "stowbay/library/lisp_interface.h"
 #include "stowbay/library/log.h"
@@ -11,6 +11,11 @@
 #include "stowbay/library/toolbar.h"
 
 namespace stowbay {
+
+#define STOWBAY_DECLARE(name, handler, ...) void handler();
+STOWBAY_COMMANDS(STOWBAY_DECLARE)
+#undef STOWBAY_DECLARE
+
 namespace {
 
 constexpr const char* kCommandGroup = "OVSTOWBAY";
@@ -18,10 +23,10 @@ constexpr const char* kCommandGroup = "OVSTOWBAY";
 void InitModule() {
     WriteLog("Stowbay loaded");
     RemoveStaleCopies();
-    acedRegCmds()->addCommand(kCommandGroup, "OVSTOWBAY", "OVSTOWBAY", ACRX_CMD_MODAL,
-                              BrowseLibraries);
-    acedRegCmds()->addCommand(kCommandGroup, "OVSBOPEN", "OVSBOPEN", ACRX_CMD_SESSION,
-                              OpenPendingDrawing);
+#define STOWBAY_ADD_COMMAND(name, handler, flags, ...) \
+    acedRegCmds()->addCommand(kCommandGroup, name, name, flags, handler);
+    STOWBAY_COMMANDS(STOWBAY_ADD_COMMAND)
+#undef STOWBAY_ADD_COMMAND
     PelmoraSetupToolbar();
     acedEditor()->addReactor(&TheCmdLine());
 }

@@ -4,7 +4,6 @@
 #include "host/editor/host_api.h"
 #include "kelvaro/bom/bom_settings_dialog.h"
 #include "kelvaro/bom/bom_sheet_writer.h"
-#include "kelvaro/bom/commands.h"
 #include "kelvaro/bom/regenerate_bom.h"
 #include "kelvaro/bom/template_layouts.h"
 #include "kelvaro/catalogue/machining_tables.h"

@@ -8,7 +8,6 @@
 #include "host/drawing/open.h"
 #include "host/editor/host_api.h"
 #include "kelvaro/bom/bom_quantities.h"
-#include "kelvaro/bom/commands.h"
 #include "kelvaro/bom/regenerate_bom.h"
 #include "kelvaro/bom/template_layouts.h"
 #include "kelvaro/catalogue/product_database.h"

@@ -2,7 +2,6 @@
 
 #include "host/editor/host_api.h"
 #include "kelvaro/bom/bom_generator.h"
-#include "kelvaro/bom/commands.h"
 #include "kelvaro/bom/template_layouts.h"
 #include "kelvaro/bom/workbook.h"
 #include "kelvaro/core/doc_data.h"

@@ -13,7 +13,6 @@
 #include "kelvaro/core/temp_ucs.h"
 #include "kelvaro/core/working_drawing.h"
 #include "kelvaro/placement/anchor_rules.h"
-#include "kelvaro/placement/commands.h"
 #include "kelvaro/placement/panel_notcher.h"
 #include "kelvaro/placement/part_block.h"
 

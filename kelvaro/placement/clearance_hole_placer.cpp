@@ -7,7 +7,6 @@
 #include "kelvaro/core/operations.h"
 #include "kelvaro/core/picking.h"
 #include "kelvaro/core/temp_ucs.h"
-#include "kelvaro/placement/commands.h"
 #include "kelvaro/placement/slot_picker.h"
 
 namespace kelvaro {

@@ -11,7 +11,6 @@
 #include "kelvaro/core/operations.h"
 #include "kelvaro/core/picking.h"
 #include "kelvaro/core/working_drawing.h"
-#include "kelvaro/placement/commands.h"
 #include "kelvaro/placement/end_keys.h"
 #include "kelvaro/placement/fastener_at_point.h"
 #include "kelvaro/placement/panel_notcher.h"

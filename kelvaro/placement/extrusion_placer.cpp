@@ -10,7 +10,6 @@
 #include "kelvaro/core/picking.h"
 #include "kelvaro/core/profile_keys.h"
 #include "kelvaro/placement/block_placement.h"
-#include "kelvaro/placement/commands.h"
 #include "kelvaro/placement/extrusion_solid.h"
 #include "support/message_box.h"
 #include "support/number_text.h"

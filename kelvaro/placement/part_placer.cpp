@@ -13,7 +13,6 @@
 #include "kelvaro/core/picking.h"
 #include "kelvaro/core/reactor_pause.h"
 #include "kelvaro/core/working_drawing.h"
-#include "kelvaro/placement/commands.h"
 #include "kelvaro/placement/end_keys.h"
 #include "kelvaro/placement/slot_prompt.h"
 #include "support/message_box.h"

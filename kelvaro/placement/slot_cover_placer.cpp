@@ -5,7 +5,6 @@
 #include "kelvaro/core/block_library.h"
 #include "kelvaro/core/entity_xdata.h"
 #include "kelvaro/core/picking.h"
-#include "kelvaro/placement/commands.h"
 
 namespace kelvaro {
 

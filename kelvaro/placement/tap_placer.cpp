@@ -5,7 +5,6 @@
 #include "kelvaro/core/block_library.h"
 #include "kelvaro/core/extrusion_record.h"
 #include "kelvaro/core/picking.h"
-#include "kelvaro/placement/commands.h"
 #include "kelvaro/placement/end_keys.h"
 #include "kelvaro/placement/fastener_options.h"
 #include "kelvaro/placement/slot_prompt.h"

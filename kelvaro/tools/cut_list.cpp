@@ -2,7 +2,6 @@
 // name it.
 
 #include "host/editor/status.h"
-#include "kelvaro/tools/commands.h"
 
 namespace kelvaro {
 

@@ -6,7 +6,6 @@
 #include "host/drawing/entities/viewport.h"
 #include "host/editor/host_api.h"
 #include "kelvaro/core/working_drawing.h"
-#include "kelvaro/tools/commands.h"
 #include "support/message_box.h"
 #include "support/number_text.h"
 

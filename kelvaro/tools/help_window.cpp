@@ -6,7 +6,6 @@
 #include "common/dialog_kit.h"
 #include "host/editor/status.h"
 #include "kelvaro/catalogue/module_values.h"
-#include "kelvaro/tools/commands.h"
 #include "kelvaro/tools/html_pane.h"
 #include "support/files.h"
 #include "support/message_box.h"

@@ -5,7 +5,6 @@
 #include "host/geometry/overlapping_pairs.h"
 #include "host/solids/solid.h"
 #include "kelvaro/bom/program_layers.h"
-#include "kelvaro/tools/commands.h"
 
 namespace kelvaro {
 namespace {

@@ -11,7 +11,6 @@
 #include "kelvaro/core/entity_xdata.h"
 #include "kelvaro/core/extrusion_faces.h"
 #include "kelvaro/core/part_groups.h"
-#include "kelvaro/tools/commands.h"
 
 namespace kelvaro {
 namespace {

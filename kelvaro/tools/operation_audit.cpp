@@ -13,7 +13,6 @@
 #include "kelvaro/core/profile_keys.h"
 #include "kelvaro/core/working_drawing.h"
 #include "kelvaro/tools/broken_links.h"
-#include "kelvaro/tools/commands.h"
 #include "support/message_box.h"
 
 namespace kelvaro {

@@ -1,7 +1,6 @@
 // Switches the selection of whole groups on and off.
 
 #include "host/editor/host_api.h"
-#include "kelvaro/tools/commands.h"
 
 namespace kelvaro {
 

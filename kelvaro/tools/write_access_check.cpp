@@ -6,7 +6,6 @@
 #include "host/drawing/drawing.h"
 #include "host/editor/status.h"
 #include "kelvaro/core/working_drawing.h"
-#include "kelvaro/tools/commands.h"
 #include "support/message_box.h"
 
 namespace kelvaro {

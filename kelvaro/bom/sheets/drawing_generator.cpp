@@ -3,11 +3,11 @@
 
 #include "host/drawing/open.h"
 #include "host/editor/host_api.h"
-#include "kelvaro/bom/commands.h"
 #include "kelvaro/bom/custom_parts.h"
 #include "kelvaro/bom/sheets/drawing_info_dialog.h"
 #include "kelvaro/bom/sheets/generated_graphics.h"
 #include "kelvaro/bom/sheets/part_sheets.h"
+#include "kelvaro/bom/sheets/tags.h"
 #include "kelvaro/bom/sheets/view_sheets.h"
 #include "kelvaro/bom/template_layouts.h"
 #include "kelvaro/catalogue/module_values.h"

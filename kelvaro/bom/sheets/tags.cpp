@@ -1,13 +1,14 @@
 // Puts a number on each group of identical parts: a leader from where the user points in a view.
 // Extrusions get running numbers that last from one run to the next; panels show their BOM item.
 
+#include "kelvaro/bom/sheets/tags.h"
+
 #include <QScopeGuard>
 #include <QSet>
 
 #include "host/drawing/drawing.h"
 #include "host/drawing/entities/viewport.h"
 #include "host/editor/host_api.h"
-#include "kelvaro/bom/commands.h"
 #include "kelvaro/bom/generated_bom.h"
 #include "kelvaro/bom/sheets/annotator.h"
 #include "kelvaro/bom/sheets/generated_graphics.h"

@@ -7,7 +7,6 @@
 #include "host/editor/host_api.h"
 #include "kelvaro/core/flat_pattern.h"
 #include "kelvaro/core/part_groups.h"
-#include "kelvaro/placement/commands.h"
 #include "support/message_box.h"
 #include "support/paths.h"
 

@@ -10,7 +10,6 @@
 #include "kelvaro/core/outlines.h"
 #include "kelvaro/core/reactor_pause.h"
 #include "kelvaro/core/temp_ucs.h"
-#include "kelvaro/placement/commands.h"
 #include "kelvaro/placement/panels/frame_picking.h"
 #include "kelvaro/placement/panels/panel_body.h"
 #include "kelvaro/placement/panels/panel_hole_dialog.h"

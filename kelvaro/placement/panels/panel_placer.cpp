@@ -10,7 +10,6 @@
 #include "kelvaro/core/picking.h"
 #include "kelvaro/core/reactor_pause.h"
 #include "kelvaro/core/temp_ucs.h"
-#include "kelvaro/placement/commands.h"
 #include "kelvaro/placement/notch_record.h"
 #include "kelvaro/placement/panels/frame_picking.h"
 #include "kelvaro/placement/panels/panel_body.h"

@@ -6,7 +6,6 @@
 #include "kelvaro/core/block_library.h"
 #include "kelvaro/core/picking.h"
 #include "kelvaro/core/reactor_pause.h"
-#include "kelvaro/placement/commands.h"
 #include "kelvaro/placement/panels/panel_body.h"
 #include "kelvaro/placement/panels/sheet_product.h"
 

@@ -11,7 +11,6 @@
 #include "kelvaro/core/operations.h"
 #include "kelvaro/core/temp_ucs.h"
 #include "kelvaro/tools/browser/operation_edits.h"
-#include "kelvaro/tools/commands.h"
 #include "kelvaro/tools/html_pane.h"
 #include "support/ini_file.h"
 #include "support/message_box.h"

@@ -6,7 +6,6 @@
 #include "host/drawing/drawing.h"
 #include "host/editor/selection.h"
 #include "kelvaro/bom/regenerate_bom.h"
-#include "kelvaro/tools/commands.h"
 #include "kelvaro/tools/custom_parts/custom_part_info.h"
 #include "kelvaro/tools/part_list.h"
 #include "support/message_box.h"

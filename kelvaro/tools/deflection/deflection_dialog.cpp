@@ -9,7 +9,6 @@
 #include "common/dialog_kit.h"
 #include "host/editor/status.h"
 #include "kelvaro/catalogue/product_database.h"
-#include "kelvaro/tools/commands.h"
 #include "kelvaro/tools/deflection/deflection.h"
 #include "kelvaro/tools/part_list.h"
 #include "support/number_text.h"

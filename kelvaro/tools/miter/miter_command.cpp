@@ -9,7 +9,6 @@
 #include "kelvaro/core/operations.h"
 #include "kelvaro/core/picking.h"
 #include "kelvaro/core/temp_ucs.h"
-#include "kelvaro/tools/commands.h"
 #include "kelvaro/tools/miter/miter_options.h"
 #include "support/message_box.h"
 

@@ -10,7 +10,6 @@
 #include "host/editor/file_search.h"
 #include "host/editor/input.h"
 #include "kelvaro/core/colours.h"
-#include "kelvaro/tools/commands.h"
 #include "kelvaro/tools/preferences/preferences.h"
 #include "support/message_box.h"
 

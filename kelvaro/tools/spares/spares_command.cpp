@@ -1,7 +1,6 @@
 // Edits the list of parts that are shipped loose with the frame.
 
 #include "host/editor/status.h"
-#include "kelvaro/tools/commands.h"
 #include "kelvaro/tools/spares/spare_parts_dialog.h"
 
 namespace kelvaro {

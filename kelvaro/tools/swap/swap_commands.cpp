@@ -7,7 +7,6 @@
 #include "kelvaro/catalogue/product_lookups.h"
 #include "kelvaro/core/part_groups.h"
 #include "kelvaro/core/reactor_pause.h"
-#include "kelvaro/tools/commands.h"
 #include "kelvaro/tools/swap/panel_swap_candidates.h"
 #include "kelvaro/tools/swap/swap_dialog.h"
 #include "support/number_text.h"
