@@ -19,7 +19,7 @@ struct [[nodiscard]] Outcome {
     QString error;
     bool declined = false;  // the user answered No to a question, which needs no further word
 
-    explicit operator bool() const { return error.isEmpty(); }
+    explicit operator bool() const { return error.isEmpty() && !declined; }
 };
 
 std::optional<QByteArray> ReadFile(const QString& path, QString* error = nullptr);

@@ -1,5 +1,8 @@
 #include "host/editor/host.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include "host/editor/command_stack.h"
 #include "host/editor/document.h"
 #include "host/editor/editor_reactor.h"
@@ -38,6 +41,15 @@ support::Outcome JudgeRisk(const Frontend& frontend, const support::ReplacementR
     return {refusal};
 }
 
+// A job that runs beside the window writes too; the frontend hears of it in its own thread.
+void TellNotWritten(Frontend& frontend, const QString& sentence) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() == application->thread())
+        return frontend.FileNotWritten(sentence);
+    QMetaObject::invokeMethod(application,
+                              [&frontend, sentence] { frontend.FileNotWritten(sentence); });
+}
+
 void RunTyped(const QString& text) {
     AnswerSupply supply(text);
     RunSupplied(supply);
@@ -67,7 +79,7 @@ Host::Host(Frontend& frontend)
       m_replacing(
           {.judge = [&frontend](const auto& risk) { return JudgeRisk(frontend, risk); },
            .notWritten =
-               [&frontend](const QString& sentence) { frontend.FileNotWritten(sentence); }}) {
+               [&frontend](const QString& sentence) { TellNotWritten(frontend, sentence); }}) {
     if (runningSession) throw std::logic_error("A host is running already.");
     runningSession = m_session.get();
 }
