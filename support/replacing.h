@@ -14,7 +14,8 @@ namespace support {
 struct Outcome;
 
 enum class Holder {
-    // The program's own, rewritten as a matter of course: settings, caches, the log.
+    // The program's own, rewritten as a matter of course: its settings, a set's files and cache,
+    // the copies it keeps of blocks.
     Program,
     // The user's: replaced without a question only when it is the file named, or the command's
     // own earlier output.
