@@ -1,6 +1,7 @@
 #include "support/draft.h"
 
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -18,6 +19,25 @@ namespace {
 const QString kDraftInfix = ".saving-";
 constexpr int kDraftLetters = 6;
 constexpr int kMostAttempts = 100;
+
+// Notes, access lists and labels that other programs keep on the file; those that the system does
+// not let us set, such as another owner's label, are left behind.
+void CopyExtendedAttributes(const QByteArray& from, int to) {
+    const ssize_t length = ::listxattr(from.constData(), nullptr, 0);
+    if (length <= 0) return;
+    QByteArray names(length, '\0');
+    const ssize_t listed = ::listxattr(from.constData(), names.data(), names.size());
+    if (listed <= 0) return;
+    names.truncate(listed);
+    for (const QByteArray& name : names.split('\0')) {
+        if (name.isEmpty()) continue;
+        const ssize_t size = ::getxattr(from.constData(), name.constData(), nullptr, 0);
+        if (size < 0) continue;
+        QByteArray value(size, '\0');
+        const ssize_t read = ::getxattr(from.constData(), name.constData(), value.data(), size);
+        if (read >= 0) std::ignore = ::fsetxattr(to, name.constData(), value.constData(), read, 0);
+    }
+}
 
 QString RandomLetters() {
     static constexpr char kLetters[] =
@@ -56,6 +76,7 @@ bool Draft::Place() {
         // Only root may give a file away, and a file system without permissions, such as that of
         // a memory stick, refuses both: the file is written all the same.
         std::ignore = ::fchown(m_handle, m_old->st_uid, m_old->st_gid);
+        CopyExtendedAttributes(QFile::encodeName(m_target), m_handle);
         std::ignore = ::fchmod(m_handle, m_old->st_mode & 07777);
     }
     // EINVAL: a file system that cannot sync.

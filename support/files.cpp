@@ -93,27 +93,31 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit, QSt
     return std::nullopt;
 }
 
-Outcome ReplaceFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    const QString target = LinkedFile(ResolvePath(path));
-    const QByteArray name = QFile::encodeName(target);
+Outcome ReplaceFile(const Target& target, const std::function<bool(QIODevice&)>& write) {
+    if (Outcome judged = JudgeReplacing(target); !judged) return judged;
+    const QString file = LinkedFile(ResolvePath(target.path));
+    const QByteArray name = QFile::encodeName(file);
     struct stat old {};
     const bool exists = ::stat(name.constData(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return {Failure("write", target, "it is no regular file")};
-    if (exists && IsReadOnly(name, old)) return {Failure("write", target, "it is read-only")};
+    const auto fail = [&](const QString& reason) {
+        return NotWritten(target, {Failure("write", file, reason)});
+    };
+    if (exists && !S_ISREG(old.st_mode)) return fail("it is no regular file");
+    if (exists && IsReadOnly(name, old)) return fail("it is read-only");
 
-    Draft draft(target, exists ? &old : nullptr);
+    Draft draft(file, exists ? &old : nullptr);
     if (draft.isOpen() && write(draft) && draft.Place()) return {};
-    return {Failure("write", target, draft.Failure())};
+    return fail(draft.Failure());
 }
 
-Outcome ReplaceFile(const QString& path, const QByteArray& bytes) {
-    return ReplaceFile(path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+Outcome ReplaceFile(const Target& target, const QByteArray& bytes) {
+    return ReplaceFile(target, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
-Outcome ReplaceFileAfter(const QString& path, const QByteArray& bytes,
+Outcome ReplaceFileAfter(const Target& target, const QByteArray& bytes,
                          const std::function<Outcome()>& others) {
     Outcome rest;
-    const Outcome own = ReplaceFile(path, [&](QIODevice& file) {
+    const Outcome own = ReplaceFile(target, [&](QIODevice& file) {
         if (file.write(bytes) != bytes.size()) return false;
         rest = others();
         return bool(rest);

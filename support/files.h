@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "support/replacing.h"
+
 class QIODevice;
 
 namespace support {
@@ -15,8 +17,9 @@ namespace support {
 // Success, or a sentence for the user that names the file and the reason.
 struct [[nodiscard]] Outcome {
     QString error;
+    bool declined = false;  // the user answered No to a question, which needs no further word
 
-    explicit operator bool() const { return error.isEmpty(); }
+    explicit operator bool() const { return error.isEmpty() && !declined; }
 };
 
 std::optional<QByteArray> ReadFile(const QString& path, QString* error = nullptr);
@@ -25,16 +28,24 @@ std::optional<QByteArray> ReadFile(const QString& path, QString* error = nullptr
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit,
                                           QString* error = nullptr);
 
-// Writes beside `path`, flushes and renames: on any failure the old file stays whole, and the
-// outcome says why. The new file keeps the old one's permissions, and a link stays a link. A
+// Writes beside the target's file, flushes and renames: on any failure the old file stays whole,
+// and the outcome says why. A file that is there is replaced only as JudgeReplacing allows. The new
+// file keeps the old one's owner, permissions and extended attributes, and a link stays a link. A
 // read-only file is refused, also to root. What a killed run left beside the file goes.
 // `write` may answer false to give up.
-Outcome ReplaceFile(const QString& path, const std::function<bool(QIODevice&)>& write);
-Outcome ReplaceFile(const QString& path, const QByteArray& bytes);
+Outcome ReplaceFile(const Target& target, const std::function<bool(QIODevice&)>& write);
+Outcome ReplaceFile(const Target& target, const QByteArray& bytes);
+// The user's file named by `path`.
+inline Outcome ReplaceFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    return ReplaceFile(Target{.path = path}, write);
+}
+inline Outcome ReplaceFile(const QString& path, const QByteArray& bytes) {
+    return ReplaceFile(Target{.path = path}, bytes);
+}
 
-// For files that belong together: writes beside `path`, lets `others` replace the rest, and
-// renames only when that has succeeded.
-Outcome ReplaceFileAfter(const QString& path, const QByteArray& bytes,
+// For files that belong together: writes beside the target's file, lets `others` replace the rest,
+// and renames only when that has succeeded.
+Outcome ReplaceFileAfter(const Target& target, const QByteArray& bytes,
                          const std::function<Outcome()>& others);
 
 // Tells cheaply whether a file is still the one that was read. All zero for a missing file.

@@ -68,7 +68,7 @@ void IniFile::Set(const QString& section, const QString& key, const QString& val
 }
 
 Outcome IniFile::Save() const {
-    return ReplaceFile(m_path, ToCp1252(m_lines.join(m_lineEnd) + m_lineEnd));
+    return ReplaceFile(ProgramFile(m_path), ToCp1252(m_lines.join(m_lineEnd) + m_lineEnd));
 }
 
 }  // namespace support

@@ -17,15 +17,23 @@ bool Exists(const QString& nativePath) {
     return ::stat(QFile::encodeName(nativePath).constData(), &status) == 0;
 }
 
+// A name as people read it: an accent typed as a letter of its own or as a mark after its letter
+// is the same.
+QString Composed(const QString& name) {
+    return name.normalized(QString::NormalizationForm_C);
+}
+
 // The entries of `folder` (empty, or ending in "/") that `name` means: itself when it exists,
-// else those that differ from it only in case, in order.
+// else those that differ from it only in case or in how its accents are typed, in order.
 QStringList Candidates(const QString& folder, const QString& name) {
     if (Exists(folder + name)) return {name};
+    const QString composed = Composed(name);
     QStringList found;
     QDirIterator entries(folder.isEmpty() ? "." : folder, QDir::AllEntries | QDir::Hidden);
     while (entries.hasNext()) {
         entries.next();
-        if (entries.fileName().compare(name, Qt::CaseInsensitive) == 0) found << entries.fileName();
+        if (Composed(entries.fileName()).compare(composed, Qt::CaseInsensitive) == 0)
+            found << entries.fileName();
     }
     found.sort();
     return found;

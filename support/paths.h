@@ -8,9 +8,9 @@
 namespace support {
 
 // The native path of the file that `path` means. Each component is tried exactly and then without
-// regard to case, where of several such twins the first that holds the rest of the path is taken;
-// "X.dwg" finds "X.dxf" when there is no "X.dwg". Components that do not exist stay as given, so
-// the result also serves for a file that is yet to be written.
+// regard to case and to how accents are typed, where of several such twins the first that holds the
+// rest of the path is taken; "X.dwg" finds "X.dxf" when there is no "X.dwg". Components that do not
+// exist stay as given, so the result also serves for a file that is yet to be written.
 QString ResolvePath(const QString& path);
 
 bool FileExists(const QString& path);

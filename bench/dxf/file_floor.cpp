@@ -64,7 +64,8 @@ void WriteBareFile(const BareFile& file, const QString& path) {
             case ValueKind::Integer: AppendLine(std::int64_t(group.number), out); break;
         }
     }
-    if (!support::ReplaceFile(path, QByteArray::fromRawData(out.data(), qsizetype(out.size()))))
+    if (!support::ReplaceFile({.path = path, .drawing = true},
+                              QByteArray::fromRawData(out.data(), qsizetype(out.size()))))
         throw std::runtime_error("The bare file could not be written.");
 }
 

@@ -42,7 +42,7 @@ Steps WholeJob(int bars) {
     const int parts = paneled + FootCount(bars);
     return {
         {"place them all", 0.3, PlacingScript(bars), bars},
-        {"save", 0.1, "SAVEAS\nframe.dxf\n", bars},
+        {"save", 0.1, "SETVAR\nEXPERT\n2\nSAVEAS\nframe.dxf\n", bars},
         {{}, 0, "CLOSE\n", 0},
         {"open", 0.1, "OPEN\nframe.dxf\n", bars},
         {"add as many fasteners, by typed picks", 1, FasteningScript(bars), fastened},

@@ -23,28 +23,10 @@ void SettleChanges() {
     if (answer == support::Answer::Yes) SaveCommand();
 }
 
-// Before a file is replaced that may hold what this drawing does not. A script was written
-// without knowing of it, and is refused.
-void ConfirmReplacing(const QString& file) {
-    const QString risk = curDoc()->replacingRisk(file);
-    if (risk.isEmpty()) return;
-    if (TheFrontend().IsInteractive()) {
-        support::Message question{risk + "\nDo you want to replace it?",
-                                  {},
-                                  support::Icon::Warning,
-                                  support::Buttons::YesNo};
-        question.enter = support::Answer::No;
-        if (support::ShowMessage(question) != support::Answer::Yes) throw CommandCancelled();
-        return;
-    }
-    support::ShowWarning(risk + " A script does not replace it.");
-    throw CommandError("The drawing was not saved.");
-}
-
 void SaveTo(const QString& path) {
-    const QString file = AcApDocument::fileToWrite(path);
-    ConfirmReplacing(file);
-    Check(curDoc()->saveAs(file));
+    const support::Outcome saved = curDoc()->saveAs(path);
+    if (saved.declined) throw CommandCancelled();
+    if (!saved) throw CommandError("The drawing was not saved. " + saved.error);
     acutPrintf("Saved " + curDoc()->fileName() + '\n');
 }
 

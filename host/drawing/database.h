@@ -14,6 +14,10 @@
 #include "host/drawing/entity.h"
 #include "host/drawing/open.h"
 
+namespace support {
+struct Target;
+}
+
 class AcDbIdMapping;
 class AcDbLayoutManager;
 class AcDbTransactionManager;
@@ -89,9 +93,12 @@ public:
     AcDbDatabase& operator=(const AcDbDatabase&) = delete;
 
     // Defined in host/dxf, which reads the file too. On failure `error` gets a sentence for the
-    // user.
+    // user. A file that is there is replaced only as support::JudgeReplacing allows; with a path
+    // alone, when it is the file named.
     Acad::ErrorStatus dxfOut(const QString& path, AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT,
                              QString* error = nullptr) const;
+    Acad::ErrorStatus dxfOut(const support::Target& target, AcDb::AcDbDwgVersion version,
+                             QString* error) const;
 
     // Null when no object has the handle. An erased object keeps its own.
     AcDbObjectId getAcDbObjectId(AcDbHandle handle) const;

@@ -60,10 +60,15 @@ Acad::ErrorStatus ReadDxfFile(AcDbDatabase& database, const QString& path, QStri
 
 Acad::ErrorStatus AcDbDatabase::dxfOut(const QString& path, AcDb::AcDbDwgVersion version,
                                        QString* error) const {
+    return dxfOut({.path = path, .drawing = true}, version, error);
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfOut(const support::Target& target, AcDb::AcDbDwgVersion version,
+                                       QString* error) const {
     if (modelSpaceId().isNull())
         return Fail(Acad::eNoDatabase, "There is no drawing to save.", error);
     AcDbSaveMemory memory;
-    const support::Outcome outcome = support::ReplaceFile(path, [&](QIODevice& device) {
+    const support::Outcome outcome = support::ReplaceFile(target, [&](QIODevice& device) {
         return host::dxf::DrawingWriter::Write(*this, version == AcDb::kDHL_1009, device, memory);
     });
     if (!outcome) return Fail(Acad::eFileWriteError, outcome.error, error);

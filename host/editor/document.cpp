@@ -58,31 +58,34 @@ QString AcApDocument::fileToWrite(QString path) {
     return QFileInfo(support::ResolvePath(path)).absoluteFilePath();
 }
 
-QString AcApDocument::replacingRisk(const QString& file) const {
-    const auto now = support::FileStamp::Of(file);
-    if (now == support::FileStamp()) return {};  // nothing there to lose
-    // Another tab's file: saveAs refuses it without a question.
-    if (const AcApDocument* holder = acDocManager()->documentOfFile(file); holder && holder != this)
-        return {};
-    const QString shown = support::NativePath(file);
+std::optional<QString> AcApDocument::ownFileRisk(const QString& file) const {
     if (!isNamed() ||
         QFileInfo(m_fileName).canonicalFilePath() != QFileInfo(file).canonicalFilePath())
-        return shown + " already exists.";
-    if (now.HoldsTheSameAs(m_stamp)) return {};
-    return shown +
+        return std::nullopt;
+    if (support::FileStamp::Of(file).HoldsTheSameAs(m_stamp)) return QString();
+    return support::NativePath(file) +
            " has changed since it was opened or last saved here, perhaps in another copy "
            "of the program.";
 }
 
 support::Outcome AcApDocument::saveAs(const QString& path) {
     const QString file = fileToWrite(path);
+    support::Target target{.path = file,
+                           .named = path,
+                           .drawing = true,
+                           .askEvenWhenNamed = true,
+                           .earlier = [this](const QString& it) { return ownFileRisk(it); }};
     const AcApDocument* holder = acDocManager()->documentOfFile(file);
-    if (holder && holder != this) return {"Cannot write " + file + ": it is open in another tab."};
+    if (holder && holder != this)
+        return support::NotWritten(target,
+                                   {"Cannot write " + file + ": it is open in another tab."});
+    if (auto judged = support::JudgeReplacing(target); !judged) return judged;
+    target.settled = true;
 
     const BusyScope busy("Saving " + QFileInfo(file).fileName());
     host::TheSession().frontend.DocumentSaving(*this);
     QString error;
-    if (const auto status = m_database->dxfOut(file, AcDb::kDHL_CURRENT, &error);
+    if (const auto status = m_database->dxfOut(target, AcDb::kDHL_CURRENT, &error);
         status != Acad::eOk) {
         return {error.isEmpty() ? acadErrorStatusText(status) : error};
     }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/drawing/database.h"
@@ -35,15 +36,18 @@ public:
 
     // The file that saveAs writes for `path`: always named ".dxf", and found as every path is.
     static QString fileToWrite(QString path);
-    // Why writing `file` could lose work that is not in this drawing, or nothing: the file is
-    // another drawing, or it is this drawing's own and has changed since it was read or saved.
-    QString replacingRisk(const QString& file) const;
-    // Asks nothing. On success the document takes the file's name and is unchanged.
+    // Replaces a file that is there only as support::JudgeReplacing allows: its own file as long
+    // as nobody else has changed it, and another only when that is named and agreed to. On
+    // success the document takes the file's name and is unchanged.
     support::Outcome saveAs(const QString& path);
 
     host::DocumentState& state() const { return *m_state; }
 
 private:
+    // Nothing unless `file` is this drawing's own; else empty, or why it may hold what this drawing
+    // does not: it has changed since it was read or saved.
+    std::optional<QString> ownFileRisk(const QString& file) const;
+
     std::shared_ptr<AcDbDatabase> m_database;
     std::unique_ptr<host::DocumentState> m_state;
     QString m_fileName;

@@ -111,6 +111,9 @@ public:
     virtual void Print(const QString& text) = 0;
     // An answer could not be used, or a command failed. The editor has not printed `reason`.
     virtual void ReportFailure(const QString& reason) = 0;
+    // A file that a command was asked to write was not written, and `sentence` names it. The
+    // command has told the user already; a script must not end as if it had succeeded.
+    virtual void FileNotWritten(const QString& /*sentence*/) {}
     virtual std::optional<QString> AskFile(const FileRequest& request) = 0;
     // With `allowLogical`, 0 (by block) and 256 (by layer) may be chosen too.
     virtual std::optional<int> AskColor(int colorIndex, bool allowLogical) = 0;

@@ -1,11 +1,15 @@
 #include "host/editor/host.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include "host/editor/command_stack.h"
 #include "host/editor/document.h"
 #include "host/editor/editor_reactor.h"
 #include "host/editor/internal/command_runner.h"
 #include "host/editor/internal/session.h"
 #include "host/editor/ucs.h"
+#include "host/editor/variables.h"
 #include "support/message_box.h"
 
 namespace host {
@@ -17,6 +21,33 @@ QString TakeFirst(std::deque<QString>& queue) {
     QString text = std::move(queue.front());
     queue.pop_front();
     return text;
+}
+
+// The window asks; a script was written without knowing of the file, and is refused.
+support::Outcome JudgeRisk(const Frontend& frontend, const support::ReplacementRisk& risk) {
+    const auto expert = acedGetVar("EXPERT");
+    if (risk.onlyNamedExists && expert && std::get<int>(*expert) >= kExpertReplacesNamed) return {};
+    if (frontend.IsInteractive()) {
+        support::Message question{risk.text + "\nDo you want to replace it?",
+                                  {},
+                                  support::Icon::Warning,
+                                  support::Buttons::YesNo};
+        question.enter = support::Answer::No;
+        if (support::ShowMessage(question) == support::Answer::Yes) return {};
+        return {.declined = true};
+    }
+    const QString refusal = risk.text + " A script does not replace it.";
+    support::ShowWarning(refusal);
+    return {refusal};
+}
+
+// A job that runs beside the window writes too; the frontend hears of it in its own thread.
+void TellNotWritten(Frontend& frontend, const QString& sentence) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() == application->thread())
+        return frontend.FileNotWritten(sentence);
+    QMetaObject::invokeMethod(application,
+                              [&frontend, sentence] { frontend.FileNotWritten(sentence); });
 }
 
 void RunTyped(const QString& text) {
@@ -43,7 +74,12 @@ void QuitAfterCommand() {
     TheSession().hasQuit = true;
 }
 
-Host::Host(Frontend& frontend) : m_session(new Session{frontend}) {
+Host::Host(Frontend& frontend)
+    : m_session(new Session{frontend}),
+      m_replacing(
+          {.judge = [&frontend](const auto& risk) { return JudgeRisk(frontend, risk); },
+           .notWritten =
+               [&frontend](const QString& sentence) { TellNotWritten(frontend, sentence); }}) {
     if (runningSession) throw std::logic_error("A host is running already.");
     runningSession = m_session.get();
 }

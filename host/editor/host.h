@@ -50,6 +50,7 @@ public:
 
 private:
     std::unique_ptr<Session> m_session;
+    support::ReplacingRules m_replacing;
 };
 
 // Makes Host::Run return once the running command has ended.

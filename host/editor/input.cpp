@@ -159,5 +159,8 @@ AcEdResult<QString> acedGetFileD(const QString& title, const QString& defaultPat
     const QFileInfo chosen(support::NativePath(*path));
     const bool lacksExtension = !extension.isEmpty() && chosen.suffix().isEmpty();
     if (lacksExtension && (forSaving || !support::FileExists(*path))) *path += '.' + extension;
-    return {RTNORM, QFileInfo(support::ResolvePath(*path)).absoluteFilePath()};
+    // A file to write keeps the name typed: the writer finds the file, and must know whether it is
+    // the one that was named.
+    const QString found = forSaving ? support::NativePath(*path) : support::ResolvePath(*path);
+    return {RTNORM, QFileInfo(found).absoluteFilePath()};
 }

@@ -40,7 +40,9 @@ inline constexpr int kFileDialogSave = 1;
 // With kFileDialogSave: the caller asks itself before it replaces the file that it really writes.
 inline constexpr int kFileDialogNoReplaceWarning = 32;
 
-// A native, absolute path; RTCAN when none was chosen. A file to save gets `extension` when its
-// name has none. With FILEDIA 0, or when a caller has supplied the answer, no dialog is shown.
+// A native, absolute path; RTCAN when none was chosen. A file to open is found as every path is; a
+// file to save keeps the name given, and gets `extension` when it has none, so that its writer can
+// tell whether the file it finds is the one named. With FILEDIA 0, or when a caller has supplied
+// the answer, no dialog is shown.
 AcEdResult<QString> acedGetFileD(const QString& title, const QString& defaultPath,
                                  const QString& extension, int flags = 0);

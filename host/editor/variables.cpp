@@ -98,9 +98,11 @@ bool SetViewportNumber(const AcEdVariable& value) {
 
 const Variable* Find(const QString& name) {
     constexpr int kGreatestShort = 32767;
+    constexpr int kMostExpert = 5;
     static const std::map<QString, Variable> variables{
         Setting("CMDECHO", 1, 1),
         Setting("ERRNO", 0, kGreatestShort),
+        Setting("EXPERT", 0, kMostExpert),
         Setting("FILEDIA", 1, 1),
         Setting("LAYOUTREGENCTL", 2, 2),
         Setting("PICKSTYLE", 1, 3),

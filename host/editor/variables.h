@@ -1,6 +1,10 @@
 // System variables, by their names in any case: CLAYER, CMDACTIVE, CMDECHO, CTAB, CVPORT, DBMOD,
-// DIMLFAC, DIMSCALE, DWGNAME, DWGPREFIX, DWGTITLED, ERRNO, FILEDIA, LAYOUTREGENCTL, LTSCALE,
-// PICKSTYLE, TILEMODE, UCSORG, UCSXDIR and UCSYDIR.
+// DIMLFAC, DIMSCALE, DWGNAME, DWGPREFIX, DWGTITLED, ERRNO, EXPERT, FILEDIA, LAYOUTREGENCTL,
+// LTSCALE, PICKSTYLE, TILEMODE, UCSORG, UCSXDIR and UCSYDIR.
+//
+// EXPERT at kExpertReplacesNamed or more lets a file that a command names be replaced without a
+// question, as a script that writes the same files each time it runs needs; it lets nothing else
+// be replaced that would be asked about.
 
 #pragma once
 
@@ -13,6 +17,8 @@
 #include "host/editor/status.h"
 
 using AcEdVariable = std::variant<int, double, QString, AcGePoint3d>;
+
+inline constexpr int kExpertReplacesNamed = 2;
 
 // None for an unknown name.
 std::optional<AcEdVariable> acedGetVar(const QString& name);

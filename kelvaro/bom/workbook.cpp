@@ -2,7 +2,13 @@
 
 #include <xlsxwriter.h>
 
+#include <QFileInfo>
+
+#include <cerrno>
+#include <system_error>
+
 #include "support/left_overs.h"
+#include "support/paths.h"
 
 namespace kelvaro {
 namespace {
@@ -70,24 +76,49 @@ private:
     lxw_error m_error = LXW_NO_ERROR;
 };
 
+// The library tells only that a file operation failed; the system's reason, where there is one,
+// says what the user can mend, and the draft's folder is where.
+QString DraftFailure(lxw_error error, int reason, const QString& folder) {
+    const bool ofFile = error == LXW_ERROR_ZIP_FILE_OPERATION || error == LXW_ERROR_ZIP_CLOSE ||
+                        error == LXW_ERROR_CREATING_XLSX_FILE ||
+                        error == LXW_ERROR_CREATING_TMPFILE;
+    if (!ofFile || reason == 0) return lxw_strerror(error);
+    return QString("Cannot write the workbook's draft in \"%1\": %2.")
+        .arg(support::NativePath(folder),
+             QString::fromStdString(std::generic_category().message(reason)));
+}
+
 }  // namespace
 
 support::Outcome WriteWorkbook(const QString& path, const BomLines& lines) {
+    support::Target target{.path = path};
+    if (auto judged = support::JudgeReplacing(target); !judged) return judged;
+    target.settled = true;
+
     // The library can only write a file of its own, so that is made aside and then copied.
     const support::WorkFolder folder("Kelvaro-workbook-", {kDraftName});
-    if (!folder.IsValid()) return {folder.ErrorString()};
+    if (!folder.IsValid()) return support::NotWritten(target, {folder.ErrorString()});
     const QString draft = folder.FilePath(kDraftName);
-    lxw_workbook* workbook = workbook_new(QFile::encodeName(draft).constData());
+    const QByteArray aside = QFile::encodeName(QFileInfo(draft).path());
+    lxw_workbook_options options{
+        .constant_memory = 0, .tmpdir = const_cast<char*>(aside.constData()), .use_zip64 = 0};
+    lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(draft).constData(), &options);
 
     SheetWriter sheet(workbook_add_worksheet(workbook, "BOM"));
     for (const BomLine& line : lines) sheet.ExcelWriteBomLine(line);
     sheet.ExcelAutoFit();
-    for (const lxw_error error : {sheet.Error(), workbook_close(workbook)})
-        if (error != LXW_NO_ERROR) return {lxw_strerror(error)};
+    errno = 0;
+    const lxw_error closed = workbook_close(workbook);
+    const int reason = errno;
+    for (const lxw_error error : {sheet.Error(), closed}) {
+        if (error != LXW_NO_ERROR)
+            return support::NotWritten(target,
+                                       {DraftFailure(error, reason, QFileInfo(draft).path())});
+    }
 
     QString error;
     const auto bytes = support::ReadFile(draft, &error);
-    return bytes ? support::ReplaceFile(path, *bytes) : support::Outcome{error};
+    return bytes ? support::ReplaceFile(target, *bytes) : support::NotWritten(target, {error});
 }
 
 }  // namespace kelvaro

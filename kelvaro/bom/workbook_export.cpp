@@ -6,6 +6,7 @@
 #include "kelvaro/bom/workbook.h"
 #include "kelvaro/core/doc_data.h"
 #include "support/message_box.h"
+#include "support/paths.h"
 
 namespace kelvaro {
 
@@ -24,8 +25,8 @@ int ExportBom() {
     if (!path) return RTNORM;
 
     if (const auto written = WriteWorkbook(*path, *lines))
-        acutPrintf("\nExported " + *path);
-    else
+        acutPrintf("\nExported " + support::NativePath(support::ResolvePath(*path)));
+    else if (!written.declined)
         support::ShowError("Unable to create " + *path + "\nCannot Export\n" + written.error,
                            "Export Error");
     return RTNORM;

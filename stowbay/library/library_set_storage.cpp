@@ -127,16 +127,16 @@ support::Outcome LibrarySet::SaveCache() {
         if (auto setAside = SetAside(m_damagedCache); !setAside) return setAside;
     }
     m_damagedCache.clear();
-    return support::ReplaceFile(m_path + ".dat", Cache());
+    return support::ReplaceFile(support::ProgramFile(m_path + ".dat"), Cache());
 }
 
 support::Outcome LibrarySet::Save() {
     WriteLog("LibrarySet::Save %s", m_name);
     // The cache must fit the description, so neither is replaced until both could be written.
     const auto saveCache = [this] { return SaveCache(); };
-    const auto saved = m_modified
-                           ? support::ReplaceFileAfter(m_path + ".xml", Description(), saveCache)
-                           : saveCache();
+    const auto saved = m_modified ? support::ReplaceFileAfter(support::ProgramFile(m_path + ".xml"),
+                                                              Description(), saveCache)
+                                  : saveCache();
     if (saved) m_modified = m_cacheModified = false;
     return saved;
 }

@@ -189,7 +189,9 @@ support::Outcome SaveData() {
             SaveLibrarySettings(root, *library);
     }
     MakeSettingsFolder();
-    errors << support::ReplaceFile(Settings().SettingsPath, XmlText(root).toUtf8()).error;
+    errors << support::ReplaceFile(support::ProgramFile(Settings().SettingsPath),
+                                   XmlText(root).toUtf8())
+                  .error;
     errors.removeAll(QString());
     return {errors.join('\n')};
 }

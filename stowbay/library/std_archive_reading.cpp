@@ -92,7 +92,8 @@ bool StdArchive::FetchDirectory(const QString& sideFile) {
 
     // Where it cannot be kept, the next fetch only takes a little longer.
     if (!sideFile.isEmpty())
-        std::ignore = support::ReplaceFile(sideFile, directory.ToSideFile(summary->lastModified));
+        std::ignore = support::ReplaceFile(support::ProgramFile(sideFile),
+                                           directory.ToSideFile(summary->lastModified));
     return true;
 }
 
@@ -143,7 +144,7 @@ bool StdArchive::ExtractFile(int file, const QString& folder) {
 
     const QString target = support::ResolvePath(AsFolder(folder) + entry.name);
     QDir().mkpath(CFileName(target).GetPath());
-    m_error = support::ReplaceFile(target, *bytes).error;
+    m_error = support::ReplaceFile(support::ProgramFile(target), *bytes).error;
     if (QFile written(target); m_error.isEmpty() && written.open(QIODevice::ReadOnly))
         written.setFileTime(QDateTime::fromSecsSinceEpoch(entry.time), QFile::FileModificationTime);
     return m_error.isEmpty();

@@ -84,7 +84,8 @@ std::optional<TempCopy> TempCopy::Make(const QString& blockName, const QByteArra
         return {};
     }
     TempCopy copy(folder, blockName);
-    error = support::ReplaceFile(folder + '/' + blockName + ".dxf", drawing).error;
+    error = support::ReplaceFile(support::ProgramFile(folder + '/' + blockName + ".dxf"), drawing)
+                .error;
     if (!error.isEmpty()) return {};
     return copy;
 }

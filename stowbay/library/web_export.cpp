@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <tuple>
+
 #include "stowbay/library/file_name.h"
 #include "stowbay/library/library_set.h"
 #include "stowbay/library/progress_report.h"
@@ -120,7 +122,32 @@ support::Outcome AddDrawings(const WebExport& plan, StdArchive& archive, Progres
     return {};
 }
 
+// A set's description that an earlier export wrote here: a web set's.
+bool IsEarlierExport(const QString& description) {
+    const auto bytes = support::ReadFile(description);
+    LibrarySet earlier;
+    return bytes && earlier.LoadDescription(*bytes) && earlier.IsWeb();
+}
+
 }  // namespace
+
+std::vector<support::Target> WebExport::Targets() const {
+    const QString base = folder + title;
+    const auto earlier = [description = base + ".xml"](const QString&) {
+        return IsEarlierExport(support::ResolvePath(description)) ? std::optional(QString())
+                                                                  : std::nullopt;
+    };
+    std::vector<support::Target> targets;
+    for (const char* extension : {".web", ".xml", ".dat"})
+        targets.push_back({.path = base + extension, .askEvenWhenNamed = true, .earlier = earlier});
+    return targets;
+}
+
+support::Outcome ConfirmReplacing(const WebExport& plan) {
+    for (const support::Target& target : plan.Targets())
+        if (auto judged = support::JudgeReplacing(target); !judged) return judged;
+    return {};
+}
 
 WebExport::WebExport(const LibrarySet& set, const QString& folder, const QString& url)
     : folder(support::NativePath(AsFolder(folder))),
@@ -158,26 +185,38 @@ support::Outcome GenerateWebFile(const WebExport& plan, ProgressReport& progress
     progress.SetRange(0, int(plan.folders.size()) + 3);
     progress.SetText("Generating web file...");
     if (WouldReplaceItsSet(plan))
-        return {"The new files would replace those of the set itself. Please pick another folder."};
+        return support::NotWritten(
+            {.path = plan.ArchivePath()},
+            {"The new files would replace those of the set itself. Please pick another folder."});
+
+    // The questions were asked before the job began; what is no drawing still never replaces one.
+    std::vector<support::Target> targets = plan.Targets();
+    for (support::Target& target : targets) {
+        target.settled = true;
+        if (auto judged = support::JudgeReplacing(target); !judged) return judged;
+    }
+    const auto& [archiveFile, descriptionFile, cacheFile] =
+        std::tie(targets[0], targets[1], targets[2]);
 
     StdArchive archive;
     progress.Follow(archive);
-    if (!archive.Create(plan.ArchivePath())) return {archive.Error()};
+    const auto failed = [&] { return support::NotWritten(archiveFile, {archive.Error()}); };
+    if (!archive.Create(plan.ArchivePath())) return failed();
     progress.Step();
     if (archive.AddData(plan.title + ".xml", plan.description) < 0 ||
         archive.AddData(plan.title + ".dat", plan.cache) < 0)
-        return {archive.Error()};
+        return failed();
     progress.Step();
     leftOut = plan.refused;
-    if (auto added = AddDrawings(plan, archive, progress, leftOut); !added) return added;
-    if (!archive.Finish()) return {archive.Error()};
+    if (auto added = AddDrawings(plan, archive, progress, leftOut); !added)
+        return support::NotWritten(archiveFile, added);
+    if (!archive.Finish()) return failed();
     progress.Step();
 
-    const QString path = plan.folder + plan.title;
-    return support::ReplaceFileAfter(path + ".xml", plan.description, [&] {
-        return support::ReplaceFileAfter(path + ".dat", plan.cache, [&] {
+    return support::ReplaceFileAfter(descriptionFile, plan.description, [&] {
+        return support::ReplaceFileAfter(cacheFile, plan.cache, [&] {
             if (progress.StopToken().stop_requested()) return support::Outcome{"Cancelled."};
-            return support::Outcome{archive.Close() ? QString() : archive.Error()};
+            return archive.Close() ? support::Outcome() : failed();
         });
     });
 }

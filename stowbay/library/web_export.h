@@ -20,6 +20,9 @@ struct WebExport {
     WebExport(const LibrarySet& set, const QString& folder, const QString& url);
 
     QString ArchivePath() const { return folder + title + ".web"; }
+    // The archive, the description and the cache, in this order. The export names them, so a
+    // file of that name is not replaced unless it is an earlier export's, or the user agrees.
+    std::vector<support::Target> Targets() const;
 
     QString folder;
     QString title;
@@ -37,9 +40,12 @@ struct WebExport {
     QStringList refused;  // the drawings left out, and why
 };
 
-// The job. Files are replaced only when all went well. Only the regular files that lie inside their
-// library's folder, links of files and folders followed, are taken. Drawings that cannot be taken
-// are left out, and `leftOut` says why, one sentence each.
+// Before the job, where the user can be asked: whether the files that are there may be replaced.
+support::Outcome ConfirmReplacing(const WebExport& plan);
+
+// The job, once ConfirmReplacing has agreed. Files are replaced only when all went well. Only the
+// regular files that lie inside their library's folder, links of files and folders followed, are
+// taken. Drawings that cannot be taken are left out, and `leftOut` says why, one sentence each.
 support::Outcome GenerateWebFile(const WebExport& plan, ProgressReport& progress,
                                  QStringList& leftOut);
 

@@ -83,6 +83,10 @@ void RunToWeb(LibrarySet& set, QWidget* parent) {
     settings.WebExportUrl = dialog.Url();
 
     const WebExport plan(set, settings.WebExportFolder, settings.WebExportUrl);
+    if (const auto agreed = ConfirmReplacing(plan); !agreed) {
+        if (!agreed.declined) support::ShowError(agreed.error, kCaption);
+        return;
+    }
     QStringList leftOut;
     Progress progress(parent);
     if (progress.Run([&](Progress& job) { return GenerateWebFile(plan, job, leftOut); })) {
@@ -90,7 +94,7 @@ void RunToWeb(LibrarySet& set, QWidget* parent) {
         const bool modified = set.GetModified() || set.IsWeb();
         set.SetWebLocation(settings.WebExportUrl);
         set.SetModified(modified);
-        ReportExport(plan.ArchivePath(), leftOut);
+        ReportExport(support::NativePath(support::ResolvePath(plan.ArchivePath())), leftOut);
     } else if (!progress.Error().isEmpty()) {
         support::ShowError(progress.Error(), kCaption);
     }

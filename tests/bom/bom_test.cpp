@@ -227,7 +227,36 @@ TEST_F(BomTest, EveryPanelOfAGroupWeighsAndAWholeSpareBarNeedsNoCut) {
 TEST_F(BomTest, AWorkbookThatCannotBeWrittenIsReported) {
     PlaceThreeBars();
     Generate();
-    EXPECT_TRUE(Play("KVROBOMEXPORT\nno/such.xlsx").contains("[Export Error] Unable to create"));
+    // The script does not end as if all were well, and its last word names the file.
+    const QString failure = TryPlay("KVROBOMEXPORT\nno/such.xlsx");
+    EXPECT_TRUE(Output().contains("[Export Error] Unable to create"));
+    EXPECT_TRUE(failure.startsWith("script:2: Cannot write") && failure.contains("no/such.xlsx"))
+        << failure.toStdString();
+}
+
+TEST_F(BomTest, AWorkbookReplacesNoDrawingAndNoFileThatWasNotNamed) {
+    PlaceThreeBars();
+    Generate();
+    Play("SAVEAS\nbench.dxf");
+    harness::WriteFile(Path("Other.dxf"), "  0\nSECTION\n  2\nHEADER\n");
+    harness::WriteFile(Path("workbench.xlsx"), "a workbook of the user's");
+    const struct {
+        const char* typed;
+        const char* kept;
+        const char* reason;
+    } cases[] = {{"Other.dxf", "Other.dxf", "Other.dxf is a drawing"},
+                 {"bench.dwg", "bench.dxf", "bench.dxf is a drawing"},
+                 {"WORKBENCH.XLSX", "workbench.xlsx", "workbench.xlsx already exists."}};
+    for (const auto& [typed, kept, reason] : cases) {
+        SCOPED_TRACE(typed);
+        const QByteArray before = harness::ReadFile(Path(kept));
+        EXPECT_THAT(TryPlay(QString("KVROBOMEXPORT\n") + typed).toStdString(),
+                    testing::HasSubstr(reason));
+        EXPECT_EQ(harness::ReadFile(Path(kept)), before);
+    }
+    Play("SAVE");
+    Play("KVROBOMEXPORT\nworkbench.xlsx\nKVROBOMEXPORT\nworkbench.xlsx");
+    EXPECT_TRUE(harness::ReadFile(Path("workbench.xlsx")).startsWith("PK"));
 }
 
 TEST_F(BomTest, CoversComeInWholeStripsAndGasketsInWholeFeet) {

@@ -36,12 +36,16 @@ for path in sorted(glob.glob(name + "-*.dxf")):
     print(size, len(xs), "corners", len(panel.query("CIRCLE")), "holes")
 )py";
 
+// Played twice in the same folder, as people do: the second run replaces what the first wrote.
 QString Order(const QString& example, const QString& name) {
     const QTemporaryDir folder;
-    const auto played = harness::RunProgram(
-        harness::AppPath("kelvaro"), {"--script", harness::SourcePath("examples/" + example)},
-        folder.path());
-    EXPECT_EQ(played.status, 0) << played.err.toStdString();
+    harness::ProgramResult played;
+    for (int run = 0; run < 2; ++run) {
+        played = harness::RunProgram(harness::AppPath("kelvaro"),
+                                     {"--script", harness::SourcePath("examples/" + example)},
+                                     folder.path());
+        EXPECT_EQ(played.status, 0) << played.err.toStdString();
+    }
     EXPECT_TRUE(played.out.contains("Found 0 conflict(s)."));
     EXPECT_TRUE(played.out.contains("[No Errors Found]"));
     const auto read = harness::RunPython(kReadOrder, {folder.path(), name});

@@ -75,8 +75,8 @@ QStringList EditorState() {
         kelvaro::ReactorsSuspended ? "reactors paused" : "reactors at work",
         "view " + Text(AcGePoint3d::kOrigin + curDoc()->database()->modelView().direction)};
     for (const QString name :
-         {"CLAYER", "CMDECHO", "DIMLFAC", "DIMSCALE", "FILEDIA", "LAYOUTREGENCTL", "LTSCALE",
-          "PICKSTYLE", "UCSORG", "UCSXDIR", "UCSYDIR"})
+         {"CLAYER", "CMDECHO", "DIMLFAC", "DIMSCALE", "EXPERT", "FILEDIA", "LAYOUTREGENCTL",
+          "LTSCALE", "PICKSTYLE", "UCSORG", "UCSXDIR", "UCSYDIR"})
         lines << name + ' ' +
                      std::visit([](const auto& it) { return Text(it); }, *acedGetVar(name));
     return lines;

@@ -55,11 +55,10 @@ TEST_F(Surroundings, AFullDiskOrAKillDuringASaveLeavesTheOldFile) {
 
         const QStringList files = Files();
         const ProgramResult full = Shell("trap '' XFSZ; " + run);
-        EXPECT_TRUE(full.status == 1 || full.out.contains("[Export Error]"))
-            << full.out.toStdString();
-        // A drawing says why; the workbook's library has its own words.
-        EXPECT_TRUE(full.status != 1 || full.err.contains("File too large."))
-            << full.err.toStdString();
+        // The script fails, and says why and where.
+        EXPECT_EQ(full.status, 1) << full.out.toStdString();
+        EXPECT_TRUE(full.err.contains("File too large.")) << full.err.toStdString();
+        EXPECT_FALSE(full.err.contains("Zip generic error")) << full.err.toStdString();
         EXPECT_EQ(Files(), files);
         EXPECT_TRUE(ReadFile(Path(file)) == before);
 

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -15,6 +16,7 @@
 
 #include "support/files.h"
 #include "support/left_overs.h"
+#include "support/paths.h"
 #include "tests/harness/files.h"
 
 namespace support {
@@ -92,6 +94,59 @@ TEST(ReplaceFile, KeepsPermissionsAndLinksAndNeverAReadOnlyFile) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     EXPECT_TRUE(ReplaceFile(pipe, "x").error.endsWith("it is no regular file."));
     EXPECT_EQ(Entries(root.path()), QStringList({"link.txt", "order.txt", "pipe"}));
+}
+
+TEST(ReplaceFile, KeepsExtendedAttributes) {
+    const QTemporaryDir root;
+    const QString path = root.filePath("order.txt");
+    ASSERT_TRUE(ReplaceFile(path, "old"));
+    const QByteArray name = QFile::encodeName(path);
+    if (::setxattr(name.constData(), "user.note", "checked", 7, 0) != 0)
+        GTEST_SKIP() << "The file system keeps no attributes of users.";
+    ASSERT_TRUE(ReplaceFile(path, "new"));
+    char note[16] = {};
+    EXPECT_EQ(::getxattr(name.constData(), "user.note", note, sizeof note), 7);
+    EXPECT_STREQ(note, "checked");
+}
+
+// The rule that every writer of the user's files follows, with the answers of a window or a script
+// left out: without them every question is refused.
+TEST(ReplaceFile, ReplacesOnlyWhatWasNamedAndNeverADrawingWithSomethingElse) {
+    const QTemporaryDir root;
+    harness::WriteFile(root.filePath("Bench.dxf"), "  0\nSECTION\n");
+    harness::WriteFile(root.filePath("list.xlsx"), "PK");
+    const auto file = [&](const char* name) { return root.filePath(name); };
+    const struct {
+        Target target;
+        const char* refusal;  // empty: replaced
+    } cases[] = {
+        {{.path = file("list.xlsx")}, ""},
+        {{.path = file("LIST.XLSX")}, "list.xlsx already exists."},
+        {{.path = file("Bench.dxf")}, "Bench.dxf is a drawing"},
+        {{.path = file("bench.dwg"), .drawing = true}, "Bench.dxf already exists."},
+        {{.path = file("Bench.dxf"), .drawing = true}, ""},
+        {{.path = file("Bench.dxf"), .drawing = true, .askEvenWhenNamed = true},
+         "Bench.dxf already exists."},
+        {{.path = file("LIST.XLSX"), .earlier = [](const QString&) { return QString(); }}, ""},
+        {ProgramFile(file("LIST.XLSX")), ""},
+    };
+    QStringList unwritten;
+    const ReplacingRules rules({.notWritten = [&](const QString& it) { unwritten << it; }});
+    for (const auto& [target, refusal] : cases) {
+        SCOPED_TRACE(target.path.toStdString());
+        unwritten.clear();
+        const QByteArray before = ReadFile(ResolvePath(target.path)).value();
+        const Outcome outcome = ReplaceFile(target, "new");
+        if (*refusal) {
+            EXPECT_TRUE(outcome.error.contains(refusal)) << outcome.error.toStdString();
+            EXPECT_EQ(ReadFile(ResolvePath(target.path)), before);
+            EXPECT_EQ(unwritten, QStringList(outcome.error));
+        } else {
+            EXPECT_TRUE(outcome) << outcome.error.toStdString();
+            EXPECT_TRUE(unwritten.isEmpty());
+            harness::WriteFile(ResolvePath(target.path), before);
+        }
+    }
 }
 
 TEST(ReplaceFile, SaysWhyTheSystemRefusedAWrite) {

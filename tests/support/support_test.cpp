@@ -15,7 +15,7 @@ namespace {
 TEST(Paths, ResolveSeparatorsCaseAndExtension) {
     const QTemporaryDir root;
     for (const char* name : {"Parts/Bar.dxf", "Parts/Both.dwg", "Parts/Both.dxf", "a", "A",
-                             "Twin/Other.txt", "twin/Parts/Deep.dxf"})
+                             "Twin/Other.txt", "twin/Parts/Deep.dxf", "Caf\u00e9.dxf"})
         harness::WriteFile(root.filePath(name), "x");
 
     const std::pair<const char*, const char*> cases[] = {
@@ -30,6 +30,8 @@ TEST(Paths, ResolveSeparatorsCaseAndExtension) {
         {"twin/parts/new.dxf", "twin/Parts/new.dxf"},
         {"TWIN/new.dxf", "Twin/new.dxf"},
         {"Twin/Parts/Deep.dxf", "Twin/Parts/Deep.dxf"},
+        // An accent typed as a mark after its letter.
+        {"CAFE\u0301.DWG", "Caf\u00e9.dxf"},
     };
     for (const auto& [asked, found] : cases)
         EXPECT_EQ(ResolvePath(root.filePath(asked)), root.filePath(found));

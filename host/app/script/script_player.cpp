@@ -60,12 +60,14 @@ support::Outcome ScriptPlayer::Play(Host& host, Script script) {
     m_script = std::move(script);
     m_ended = false;
     m_failure.clear();
+    m_unwritten.clear();
     m_asksSinceOver = 0;
 
     m_timerContext = std::make_unique<QObject>();
     ScheduleDialogStep();
     host.Run();
     m_timerContext.reset();
+    FailForUnwrittenFile();
 
     m_ended = true;
     if (!m_atLineStart) Print("\n");
@@ -74,6 +76,7 @@ support::Outcome ScriptPlayer::Play(Host& host, Script script) {
 
 InputAnswer ScriptPlayer::Ask(const InputRequest& request) {
     const bool idle = request.kind == InputRequest::Kind::Command;
+    if (idle) FailForUnwrittenFile();
     if (const auto line = NextAnswer(request.prompt, idle)) return InputAnswer::Typed(*line);
     return IsOver() ? InputAnswer::End() : InputAnswer::Escape();
 }
@@ -200,13 +203,22 @@ void ScriptPlayer::SavePicture(const QString& path, QWidget* dialog) {
     if (!dialog) m_display->UpdateDisplay();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QPixmap picture = subject->grab();
-    const auto saved =
-        support::ReplaceFile(path, [&](QIODevice& file) { return picture.save(&file, "PNG"); });
+    const auto saved = support::ReplaceFile(
+        {.path = path}, [&](QIODevice& file) { return picture.save(&file, "PNG"); });
     if (!saved) throw ScriptError(saved.error);
 }
 
 void ScriptPlayer::Fail(const QString& reason) {
     if (m_failure.isEmpty()) m_failure = m_script.Position() + ": " + reason.trimmed();
+}
+
+void ScriptPlayer::FileNotWritten(const QString& sentence) {
+    if (m_unwritten.isEmpty()) m_unwritten = m_script.Position() + ": " + sentence.trimmed();
+}
+
+void ScriptPlayer::FailForUnwrittenFile() {
+    if (m_failure.isEmpty()) m_failure = std::exchange(m_unwritten, {});
+    m_unwritten.clear();
 }
 
 }  // namespace host

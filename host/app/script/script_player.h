@@ -34,6 +34,7 @@ public:
     InputAnswer Ask(const InputRequest& request) override;
     void Print(const QString& text) override;
     void ReportFailure(const QString& reason) override { Fail(reason); }
+    void FileNotWritten(const QString& sentence) override;
     std::optional<QString> AskFile(const FileRequest& request) override;
     std::optional<int> AskColor(int colorIndex, bool allowLogical) override;
 
@@ -75,6 +76,8 @@ private:
     void SavePicture(const QString& path, QWidget* dialog);
 
     void Fail(const QString& reason);
+    // A command that went on after a file was not written fails the script once it has ended.
+    void FailForUnwrittenFile();
     bool IsOver() const { return m_ended || !m_failure.isEmpty(); }
 
     Output m_output;
@@ -86,6 +89,7 @@ private:
     Script m_script;
     bool m_ended = true;
     QString m_failure;
+    QString m_unwritten;  // where and which file was not written, while the command runs
     int m_asksSinceOver = 0;
     std::unique_ptr<QObject> m_timerContext;  // lives while a script plays
     QList<QPointer<QWidget>> m_busyDialogs;   // still handling a line

@@ -31,17 +31,25 @@ QString CuttingFilePath(int itemNumber) {
 }
 
 support::Outcome WriteCuttingFile(const FlatPattern& pattern, const QString& path) {
-    if (pattern.outline.empty()) return {"The panel for \"" + path + "\" has no outline."};
+    // One that this command wrote before may be replaced also where the name found differs from
+    // the one built, in case or accents.
+    const support::Target target{.path = path, .drawing = true, .earlier = [](const QString& file) {
+                                     return MayReplace(file) ? std::optional(QString())
+                                                             : std::nullopt;
+                                 }};
+    if (pattern.outline.empty())
+        return support::NotWritten(target, {"The panel for \"" + path + "\" has no outline."});
     if (!MayReplace(path))
-        return {"\"" + support::NativePath(support::ResolvePath(path)) +
-                "\" was left as it is: it is not a cutting file that this command wrote. Move "
-                "or rename it, and export again."};
+        return support::NotWritten(
+            target, {"\"" + support::NativePath(support::ResolvePath(path)) +
+                     "\" was left as it is: it is not a cutting file that this command wrote. "
+                     "Move or rename it, and export again."});
     AcDbDatabase drawing;
     drawing.setSummaryInfo({kCuttingFileMark});
     for (auto& entity : pattern.Entities()) AppendEntity(drawing.modelSpaceId(), std::move(entity));
 
     QString error;
-    drawing.dxfOut(path, AcDb::kDHL_1009, &error);
+    drawing.dxfOut(target, AcDb::kDHL_1009, &error);
     return {error};
 }
 
@@ -60,9 +68,10 @@ int ExportPanelDxf() {
         const QString path = CuttingFilePath(group.front().PanelTag);
         // A panel that was changed since the last BOM still has the number of its old group.
         const support::Outcome outcome =
-            written.contains(path) ? support::Outcome{"Different panels would share \"" + path +
-                                                      "\". Generate the BOM again."}
-                                   : WriteCuttingFile(FlattenPanel(group.front()), path);
+            written.contains(path)
+                ? support::NotWritten({.path = path}, {"Different panels would share \"" + path +
+                                                       "\". Generate the BOM again."})
+                : WriteCuttingFile(FlattenPanel(group.front()), path);
         (outcome ? written : failures) << (outcome ? path : outcome.error);
     }
     for (const QString& path : written) acutPrintf("\nWrote " + path);

@@ -57,6 +57,22 @@ TEST_F(Saving, SaveAsInAScriptNeverReplacesAnotherDrawing) {
     EXPECT_FALSE(Output().contains("[Kelvaro]"));
 }
 
+TEST_F(Saving, ExpertLetsAScriptReplaceTheDrawingItNamesAndNothingElse) {
+    harness::WriteFile(Path("Other.dxf"), "another drawing");
+    harness::WriteFile(Path("twin.dxf"), "a twin");
+    Play("SETVAR\nEXPERT\n2\nSAVEAS\nOther.dxf");
+    EXPECT_EQ(curDoc()->fileName(), Path("Other.dxf"));
+    EXPECT_NE(harness::ReadFile(Path("Other.dxf")), "another drawing");
+
+    for (const char* typed : {"TWIN.DXF", "twin.dwg"}) {
+        EXPECT_THAT(TryPlay(QString("SAVEAS\n") + typed).toStdString(),
+                    HasSubstr("twin.dxf already exists. A script does not replace it."));
+        EXPECT_EQ(harness::ReadFile(Path("twin.dxf")), "a twin");
+    }
+    ReplaceFromOutside("Other.dxf");
+    EXPECT_THAT(TryPlay("SAVE").toStdString(), HasSubstr("has changed since it was opened"));
+}
+
 TEST_F(Saving, AScriptDoesNotSaveOverAFileThatChangedSinceItWasReadOrSaved) {
     Save("frame.dxf");
     ReplaceFromOutside("frame.dxf");

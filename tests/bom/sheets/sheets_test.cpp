@@ -113,7 +113,8 @@ TEST_F(Sheets, AFileThatCannotBeWrittenIsNotCounted) {
     PlacePanel(PlaceFrame(kSquare, 20, 30));
     Play("KVROBOM\n!click OK\nSAVEAS\nf.dxf");
     QDir().mkdir(QString("f-%1.dxf").arg(PanelRecord(Entities(key::kExtThickness)[0]).PanelTag));
-    EXPECT_TRUE(Play("PNLDXFOUT").contains("[Unable to Export] Exported 0 Panels.\nCannot write"));
+    EXPECT_TRUE(TryPlay("PNLDXFOUT").contains("Cannot write"));
+    EXPECT_TRUE(Output().contains("[Unable to Export] Exported 0 Panels.\nCannot write"));
 }
 
 // Only a file that the export wrote is replaced; any other of that name, in any case, stays.
@@ -126,11 +127,12 @@ TEST_F(Sheets, ACuttingFileReplacesOnlyAnEarlierCuttingFile) {
     const QByteArray usersOwn = harness::ReadFile(name);
     for (const QString& taken : {name, name.toUpper()}) {
         QFile::rename(QFile::exists(name) ? name : name.toUpper(), taken);
-        EXPECT_EQ(Play("PNLDXFOUT"),
-                  "Command: PNLDXFOUT\n[Unable to Export] Exported 0 Panels.\n\"" + Path(taken) +
-                      "\" was left as it is: it is not a cutting file that "
-                      "this command wrote. Move or rename it, and export "
-                      "again.\n");
+        EXPECT_TRUE(TryPlay("PNLDXFOUT").contains(Path(taken)));
+        EXPECT_EQ(Output(), "Command: PNLDXFOUT\n[Unable to Export] Exported 0 Panels.\n\"" +
+                                Path(taken) +
+                                "\" was left as it is: it is not a cutting file that "
+                                "this command wrote. Move or rename it, and export "
+                                "again.\n");
         EXPECT_EQ(harness::ReadFile(taken), usersOwn);
     }
     QFile::remove(name.toUpper());

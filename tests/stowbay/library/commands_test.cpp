@@ -297,6 +297,17 @@ TEST_F(CommandsTest, ADrawingOfAWebSetIsNamedByItsBlockAndSetNotByItsCopy) {
         << said.toStdString();
 }
 
+TEST_F(CommandsTest, ToWebInAScriptLeavesAFileOfTheUsersThatBearsItsName) {
+    QDir().mkdir(Path("site"));
+    harness::WriteFile(Path("site/Parts.xml"), "<mine/>");
+    Settings().WebExportFolder = Path("site");
+    AddCommand("PUBLISH", [this] { RunToWeb(*m_library->GetLibrarySet(), nullptr); });
+    const QString failure = TryPlay("PUBLISH\n!click \"OK\"");
+    EXPECT_TRUE(failure.contains("site/Parts.xml already exists.")) << failure.toStdString();
+    EXPECT_EQ(harness::ReadFile(Path("site/Parts.xml")), "<mine/>");
+    EXPECT_FALSE(QFile::exists(Path("site/Parts.web")));
+}
+
 TEST_F(CommandsTest, AWebSetServesLispInsertionAndMappedCommands) {
     const harness::WebServer server(Path("site"));
     m_library->AddCommandMap("Nut:PLACER");

@@ -127,6 +127,23 @@ TEST_F(WebTest, AnExportNamesWhatItLeftOutAndAFailedOneReplacesNothing) {
     EXPECT_THAT(FilesIn(Path("site")), ElementsAre("Parts.dat", "Parts.web", "Parts.xml"));
 }
 
+TEST_F(WebTest, AnExportReplacesOnlyAnEarlierExportsFiles) {
+    const auto confirm = [&](const QString& folder) {
+        return ConfirmReplacing(WebExport(*m_set, Path(folder), "")).error.toStdString();
+    };
+    harness::WriteFile(Path("site/Parts.xml"), "<mine/>");
+    QDir().mkdir(Path("other"));
+    harness::WriteFile(Path("other/PARTS.WEB"), "mine");
+    EXPECT_THAT(confirm("site"), HasSubstr("site/Parts.xml already exists."));
+    EXPECT_THAT(confirm("other"), HasSubstr("other/PARTS.WEB already exists."));
+    EXPECT_EQ(harness::ReadFile(Path("site/Parts.xml")), "<mine/>");
+
+    QFile::remove(Path("site/Parts.xml"));
+    ASSERT_EQ(confirm("site"), "");
+    ASSERT_EQ(Export(""), "");
+    EXPECT_EQ(confirm("site"), "");
+}
+
 // A drawing may be a link, but only to a file of its own library.
 TEST_F(WebTest, AnExportTakesOnlyRegularFilesInsideTheirLibrarysFolder) {
     harness::WriteFile(Path("private.txt"), "secret");
