@@ -14,6 +14,7 @@
 
 #include "stowbay/library/file_name.h"
 #include "support/files.h"
+#include "support/temporary_folder.h"
 
 namespace stowbay {
 namespace {
@@ -45,11 +46,11 @@ QString MakeTempPath() {
     // somebody else's folder of that spelling.
     const QString name = QString::number(QCoreApplication::applicationPid(), 16) + '-' +
                          QUuid::createUuid().toString(QUuid::Id128);
-    return QDir::temp().absoluteFilePath(name.toUpper());
+    return support::TemporaryFolder() + '/' + name.toUpper();
 }
 
 void RemoveStaleCopies() {
-    const QDir temporary = QDir::temp();
+    const QDir temporary(support::TemporaryFolder());
     for (const QString& name : temporary.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (IsStaleCopy(temporary.filePath(name), name))
             QDir(temporary.filePath(name)).removeRecursively();

@@ -50,7 +50,7 @@ TEST_F(Surroundings, AFullDiskOrAKillDuringASaveLeavesTheOldFile) {
         const QByteArray before = ReadFile(Path(file));
         WriteFile(Path("save.scr"), "LAYOUT\nModel\n" + script);
         const QString save =
-            R"(export TMPDIR=$PWD/tmp; "$1/kelvaro" --script save.scr workbench.dxf)";
+            R"(export TMPDIR=$PWD/tmp; mkdir -p tmp; "$1/kelvaro" --script save.scr workbench.dxf)";
         const QString run = "ulimit -c 0 -f 4; " + save;
 
         const QStringList files = Files();
