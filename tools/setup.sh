@@ -31,7 +31,7 @@ install_packages() {
     local server=
     [[ " ${missing[*]} " != *" nginx "* ]] || is_installed nginx-common || server=nginx
     if ! (
-        { [ -z "$server" ] || forbid_service_starts "${sudo[@]}"; } &&
+        { [ -z "$server" ] || forbid_start "$server" "${sudo[@]}"; } &&
             "${sudo[@]}" apt-get update &&
             "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
                 apt-get install -y --no-install-recommends "${missing[@]}" &&
@@ -47,13 +47,15 @@ is_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'ok installed'
 }
 
-# forbid_service_starts [sudo]: until the calling subshell ends, packages start no service, by
-# Debian's policy-rc.d. One that the machine has already stays as it is.
-forbid_service_starts() {
-    local policy=/usr/sbin/policy-rc.d
+# forbid_start NAME [sudo]: until the calling subshell ends, the package manager does not start
+# the service NAME, by Debian's policy-rc.d. One that the machine has already stays as it is.
+forbid_start() {
+    local name=$1 policy=/usr/sbin/policy-rc.d
+    shift
     [ ! -e "$policy" ] || return 0
     trap "${*:+$* }rm -f $policy" EXIT
-    printf '#!/bin/sh\nexit 101\n' | "$@" tee "$policy" >/dev/null && "$@" chmod 755 "$policy"
+    printf '#!/bin/sh\n[ "$1" != %s ] || exit 101\n' "$name" | "$@" tee "$policy" >/dev/null &&
+        "$@" chmod 755 "$policy"
 }
 
 # disable_service NAME [sudo]: so that it does not start at boot, for systemd and for init
