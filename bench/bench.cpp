@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "support/number_text.h"
+#include "support/temporary_folder.h"
 
 namespace bench {
 
@@ -42,7 +43,7 @@ void RatioRow(const QString& work, double seconds, double baseSeconds, double li
 }  // namespace bench
 
 int main(int argc, char** argv) {
-    const QTemporaryDir home;
+    const QTemporaryDir home(support::TemporaryFolder() + "/kelvaro-bench-XXXXXX");
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     qputenv("TMPDIR", home.path().toUtf8());

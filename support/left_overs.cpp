@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include "support/temporary_folder.h"
+
 namespace support {
 namespace {
 
@@ -48,8 +50,9 @@ void ForEachLeftOver(const QString& folder, const QString& prefix, bool folders,
 
 // Where the next folder goes, once those that killed runs left there are gone.
 QString SweptTemplate(const QString& prefix, const QStringList& contents) {
-    RemoveLeftOverFolders(QDir::tempPath(), prefix, contents);
-    return QDir::tempPath() + '/' + prefix + QString(kRandomLetters, 'X');
+    const QString temporary = TemporaryFolder();
+    RemoveLeftOverFolders(temporary, prefix, contents);
+    return temporary + '/' + prefix + QString(kRandomLetters, 'X');
 }
 
 }  // namespace

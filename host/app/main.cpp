@@ -10,6 +10,7 @@
 #include "host/app/window/main_window.h"
 #include "host/app/window/theme.h"
 #include "support/number_text.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -80,6 +81,11 @@ int RunScript(char* programName, const QString& path, const QString& drawing) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Qt and the libraries make temporary paths of their own from TMPDIR, even when it names no
+    // folder: in the root folder then. Each is given the folder that the program uses.
+    if (qEnvironmentVariableIsSet("TMPDIR"))
+        qputenv("TMPDIR", QFile::encodeName(support::TemporaryFolder()));
+
     QStringList arguments;
     for (char* argument : std::span(argv, argc)) arguments << QString::fromUtf8(argument);
 

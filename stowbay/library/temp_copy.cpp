@@ -14,6 +14,7 @@
 
 #include "stowbay/library/file_name.h"
 #include "support/files.h"
+#include "support/temporary_folder.h"
 
 namespace stowbay {
 namespace {
@@ -48,18 +49,18 @@ QString MakeTempPath() {
     // somebody else's folder of that spelling.
     const QString name = QString::number(QCoreApplication::applicationPid(), 16) + '-' +
                          QUuid::createUuid().toString(QUuid::Id128);
-    return QDir::temp().absoluteFilePath(name.toUpper());
+    return support::TemporaryFolder() + '/' + name.toUpper();
 }
 
 void RemoveStaleCopies() {
-    const QDir temporary = QDir::temp();
+    const QDir temporary(support::TemporaryFolder());
     for (const QString& name : temporary.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (IsStaleCopy(temporary.filePath(name), name))
             QDir(temporary.filePath(name)).removeRecursively();
 }
 
 QString NamingTheBlock(QString text, const QString& shown) {
-    const QString folder = QRegularExpression::escape(AsFolder(QDir::temp().absolutePath()));
+    const QString folder = QRegularExpression::escape(AsFolder(support::TemporaryFolder()));
     const QRegularExpression copy(QString("\"%1%2/[^\"]*\"").arg(folder, kCopyFolder));
     // Not QString::replace, which would take a backslash in `shown` for a reference.
     QString named;
@@ -80,7 +81,7 @@ std::optional<TempCopy> TempCopy::Make(const QString& blockName, const QByteArra
     }
     const QString folder = MakeTempPath();
     if (!QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-        error = QString("Cannot create a folder in \"%1\".").arg(QDir::tempPath());
+        error = QString("Cannot create a folder in \"%1\".").arg(support::TemporaryFolder());
         return {};
     }
     TempCopy copy(folder, blockName);

@@ -50,7 +50,7 @@ TEST_F(Surroundings, AFullDiskOrAKillDuringASaveLeavesTheOldFile) {
         const QByteArray before = ReadFile(Path(file));
         WriteFile(Path("save.scr"), "LAYOUT\nModel\n" + script);
         const QString save =
-            R"(export TMPDIR=$PWD/tmp; "$1/kelvaro" --script save.scr workbench.dxf)";
+            R"(export TMPDIR=$PWD/tmp; mkdir -p tmp; "$1/kelvaro" --script save.scr workbench.dxf)";
         const QString run = "ulimit -c 0 -f 4; " + save;
 
         const QStringList files = Files();
@@ -152,6 +152,29 @@ OVSTOWBAY
         << played.out.toStdString();
     EXPECT_TRUE(
         ReadFile(Path("work/workbench.dxf")).contains("Total Sale Kit Form (List): $598.94"));
+}
+
+// Without its temporary folder the program takes /tmp, as the system does, and says nothing. Qt
+// among others used to look for it in the root folder, which only root may write.
+TEST_F(Surroundings, AMissingTemporaryFolderIsTakenForTmp) {
+    const ProgramResult played = Shell(R"sh(
+        set -e
+        chmod o+x "$TMPDIR/.." "$TMPDIR" .
+        mkdir -m 777 work settings
+        cp "$2" work
+        cd work
+        export TMPDIR=$PWD/missing
+        unset XDG_RUNTIME_DIR
+        as=; [ "$(id -u)" != 0 ] || as="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+        # Qt's folder for the user's sockets, which it would have made there.
+        runtime=/tmp/runtime-$($as id -un)
+        [ -e "$runtime" ] || trap 'rm -rf "$runtime"' EXIT
+        $as "$1/kelvaro" --script workbench.scr)sh");
+    ASSERT_EQ(played.status, 0) << played.err.toStdString();
+    EXPECT_FALSE(played.err.contains("Permission denied")) << played.err.toStdString();
+    EXPECT_TRUE(played.out.contains("Exported " + Path("work/workbench.xlsx")))
+        << played.out.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("work/missing")));
 }
 
 // The block library hands the paths of parts over in capitals. Beside an empty folder whose name

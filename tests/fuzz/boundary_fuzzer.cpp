@@ -11,7 +11,7 @@ namespace kernel = host::kernel;
 QByteArrayList fuzz::Seeds() {
     AcDb3dSolid box;
     box.createBox(1, 2, 3);
-    return {kernel::Write(kernel::UnitSphere()), kernel::Write(box.body().shape->kernelSolid(1))};
+    return {kernel::Write(kernel::UnitSphere()), kernel::Write(box.body().shape->KernelSolid(1))};
 }
 
 void fuzz::Read(const QByteArray& input) {

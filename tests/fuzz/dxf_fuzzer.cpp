@@ -16,7 +16,8 @@ namespace {
 QByteArray Saved(const AcDbDatabase& drawing, bool release12) {
     QBuffer file;
     file.open(QIODevice::WriteOnly);
-    host::dxf::DrawingWriter::Write(drawing, release12, file);
+    AcDbSaveMemory memory;
+    host::dxf::DrawingWriter::Write(drawing, release12, file, memory);
     return file.data();
 }
 
@@ -43,7 +44,9 @@ void fuzz::Read(const QByteArray& input) {
     Saved(drawing, input.size() % 2 == 1);
 }
 
-extern "C" std::size_t LLVMFuzzerMutate(char* data, std::size_t size, std::size_t room);
+// libFuzzer's, which a replay of files without it never reaches.
+extern "C" [[gnu::weak]] std::size_t LLVMFuzzerMutate(char* data, std::size_t size,
+                                                      std::size_t room);
 
 // A changed byte mostly ends in a syntax error, so most changes are made to whole groups.
 extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t room,

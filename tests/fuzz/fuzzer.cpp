@@ -7,9 +7,10 @@
 
 #include "support/files.h"
 #include "support/number_text.h"
+#include "support/temporary_folder.h"
 
 QString fuzz::Path(const QString& name) {
-    static const QTemporaryDir folder;
+    static const QTemporaryDir folder(support::TemporaryFolder() + "/kelvaro-fuzz-XXXXXX");
     return folder.filePath(name);
 }
 

@@ -14,11 +14,11 @@ QByteArrayList fuzz::Seeds() {
     rod.extrude(*disc, 2);
     bar.createBox(1, 2, 3);
     tool.createBox(2, 1, 1);
-    QByteArrayList seeds{disc->body().shape->bytes(), rod.body().shape->bytes(),
-                         bar.body().shape->bytes()};
+    QByteArrayList seeds{disc->body().shape->Bytes(), rod.body().shape->Bytes(),
+                         bar.body().shape->Bytes()};
     for (const auto operation : {AcDb::kBoolSubtract, AcDb::kBoolUnite}) {
         bar.booleanOper(operation, tool);
-        seeds << bar.body().shape->bytes();
+        seeds << bar.body().shape->Bytes();
     }
     return seeds;
 }

@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "support/number_text.h"
+#include "support/temporary_folder.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
 
-    const QTemporaryDir home;
+    const QTemporaryDir home(support::TemporaryFolder() + "/kelvaro-tests-XXXXXX");
     QDir(home.path()).mkdir("tmp");
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());

@@ -17,6 +17,7 @@
 #include "support/files.h"
 #include "support/left_overs.h"
 #include "support/paths.h"
+#include "support/temporary_folder.h"
 #include "tests/harness/files.h"
 
 namespace support {
@@ -208,6 +209,59 @@ TEST(WorkFolder, TakesOverOnlyTheFoldersOfKilledRuns) {
     qputenv("TMPDIR", previous);
     EXPECT_EQ(Entries(root.path()), QStringList({"Work-held00", "Work-mine00"}));
     EXPECT_EQ(Entries(root.filePath("Work-mine00")), QStringList({"bom.xlsx", "notes.txt"}));
+}
+
+// Sets TMPDIR while it lives, or unsets it for a null text.
+class TemporaryFolderSetting {
+public:
+    explicit TemporaryFolderSetting(const char* folder) {
+        folder ? qputenv("TMPDIR", folder) : qunsetenv("TMPDIR");
+    }
+    ~TemporaryFolderSetting() { qputenv("TMPDIR", m_previous); }
+
+private:
+    QByteArray m_previous = qgetenv("TMPDIR");
+};
+
+TEST(TemporaryFolder, IsTmpdirOnlyWhenTheUserMayWriteThere) {
+    const QTemporaryDir root;
+    harness::WriteFile(root.filePath("file"), "x");
+    ASSERT_TRUE(QDir(root.path()).mkdir("closed") && QDir(root.path()).mkdir("open"));
+    ASSERT_TRUE(QFile::link(root.filePath("open"), root.filePath("link")));
+    ::chmod(QFile::encodeName(root.filePath("closed")).constData(), 0500);
+    const QString open = QDir(root.filePath("open")).canonicalPath();
+    const QByteArray missing = QFile::encodeName(root.filePath("missing"));
+    const QByteArray file = QFile::encodeName(root.filePath("file"));
+    const QByteArray closed = QFile::encodeName(root.filePath("closed"));
+    const QByteArray link = QFile::encodeName(root.filePath("link"));
+    const QByteArray relative = QFile::encodeName(QDir().relativeFilePath(root.filePath("open")));
+
+    const std::pair<const char*, QString> cases[] = {
+        {nullptr, "/tmp"},
+        {"", "/tmp"},
+        {missing.constData(), "/tmp"},
+        {file.constData(), "/tmp"},
+        {link.constData(), open},
+        {relative.constData(), open},
+        // Root may write anywhere.
+        {closed.constData(),
+         ::geteuid() == 0 ? QDir(root.filePath("closed")).canonicalPath() : QString("/tmp")},
+    };
+    for (const auto& [setting, folder] : cases) {
+        SCOPED_TRACE(setting ? setting : "unset");
+        const TemporaryFolderSetting set(setting);
+        EXPECT_EQ(TemporaryFolder(), folder);
+    }
+}
+
+// Not in the root folder, where a missing TMPDIR used to put it.
+TEST(WorkFolder, GoesToTmpWhenTmpdirIsMissing) {
+    const QTemporaryDir root;
+    const TemporaryFolderSetting set(QFile::encodeName(root.filePath("missing")).constData());
+    const WorkFolder folder("Work-", {"bom.xlsx"});
+    ASSERT_TRUE(folder.IsValid()) << folder.ErrorString().toStdString();
+    EXPECT_TRUE(folder.FilePath("bom.xlsx").startsWith("/tmp/Work-"))
+        << folder.FilePath("").toStdString();
 }
 
 TEST(ReadRegularFile, RefusesPipesDevicesAndFilesOverTheLimitAtOnce) {

@@ -252,6 +252,18 @@ TEST_F(WebTest, ACopyHasItsBlocksNameInAPrivateFolderThatGoesWithIt) {
     EXPECT_FALSE(QFile::exists(folder));
 }
 
+// Not in the working folder, where a missing TMPDIR used to put it.
+TEST_F(WebTest, ACopyGoesToTmpWhenTmpdirIsMissing) {
+    ASSERT_EQ(Export(Path("site/Parts.web")), "");
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(Path("missing")));
+    QString error;
+    const auto copy = ExtractWebBlock(PublishedBolt(), error);
+    qputenv("TMPDIR", previous);
+    ASSERT_TRUE(copy) << error.toStdString();
+    EXPECT_EQ(QFileInfo(QFileInfo(copy->Path()).path()).path(), "/tmp");
+}
+
 TEST_F(WebTest, ServersThatMisbehaveGiveACleanFailure) {
     const harness::WebServer server(Path("site"));
     ASSERT_EQ(Export(server.Url("Parts.web")), "");
