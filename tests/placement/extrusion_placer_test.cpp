@@ -89,7 +89,8 @@ TEST_F(ExtrusionPlacer, EveryWayOutLeavesTheDrawingAsItWas) {
     const AcDbObjectIdArray blocks =
         OpenForRead<AcDbBlockTable>(Drawing().blockTableId())->recordIds();
     const QString square = DrawingOf(kSquare);
-    const QString tooLong = "[Length Error] The 15LT1515 extrusion cannot be longer than";
+    const QString tooLong =
+        "[Length Error] The 15LT1515 extrusion cannot be longer than 242.0000\nAborting.";
     const std::vector<std::array<QString, 3>> cases{
         {square, "!esc\n"},
         {square, "1,1\n!esc\n"},
