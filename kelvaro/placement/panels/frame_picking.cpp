@@ -56,7 +56,7 @@ std::optional<std::vector<ExtrusionRecord>> PickOtherSides() {
         "3DSOLID",
         "\nSelect remaining extrusions framing the panel one at a time in clockwise order: ");
     if (!selection) {
-        acutPrintf("\nSelection failed");
+        PrintSelectionFailed();
         return std::nullopt;
     }
     std::vector<ExtrusionRecord> extrusions;
