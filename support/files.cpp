@@ -69,6 +69,10 @@ bool IsReadOnly(const QByteArray& name, const struct stat& status) {
 
 }  // namespace
 
+QString FileFailure(const char* action, const QString& path, const QString& reason) {
+    return Failure(action, path, reason);
+}
+
 std::optional<QByteArray> ReadFile(const QString& path, QString* error) {
     QFile file(ResolvePath(path));
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
