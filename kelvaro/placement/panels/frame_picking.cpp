@@ -2,6 +2,7 @@
 
 #include "host/editor/host_api.h"
 #include "kelvaro/catalogue/extrusion_profile.h"
+#include "kelvaro/catalogue/product_database.h"
 #include "kelvaro/core/entity_xdata.h"
 #include "kelvaro/placement/panels/spacing.h"
 #include "kelvaro/placement/slot_picker.h"
@@ -75,7 +76,7 @@ std::optional<std::vector<ExtrusionRecord>> PickOtherSides() {
 bool CanFrame(const FrameSide& side) {
     const QString& part = side.extrusion.PartNumber;
     if (!LoadExtrusionProfile(part).Id.isEmpty()) return CheckWritable(side.extrusion.Id);
-    support::ShowError("The product database has no extrusion " + part + '.', "Database Error");
+    ShowDatabaseError("The product database has no extrusion " + part + '.');
     return false;
 }
 
