@@ -21,6 +21,11 @@ QString Reason(int code) {
     return QString::fromStdString(std::generic_category().message(code));
 }
 
+// Pipes, devices and folders are neither read whole nor replaced.
+QString NoRegularFileReason() {
+    return "it is no regular file";
+}
+
 QString Failure(const char* action, const QString& path, const QString& reason) {
     return QString("Cannot %1 \"%2\"%3.")
         .arg(action, path, reason.isEmpty() ? QString() : ": " + reason);
@@ -43,7 +48,7 @@ qint64 Nanoseconds(const timespec& time) {
 QString Refusal(int handle, qint64 limit) {
     struct stat status {};
     if (::fstat(handle, &status) != 0) return Reason(errno);
-    if (!S_ISREG(status.st_mode)) return "it is no regular file";
+    if (!S_ISREG(status.st_mode)) return NoRegularFileReason();
     if (status.st_size <= limit) return {};
     return QString("at %1 it is larger than the %2 that can be read")
         .arg(Size(status.st_size), Size(limit));
@@ -63,6 +68,10 @@ bool IsReadOnly(const QByteArray& name, const struct stat& status) {
 }
 
 }  // namespace
+
+QString FileFailure(const char* action, const QString& path, const QString& reason) {
+    return Failure(action, path, reason);
+}
 
 std::optional<QByteArray> ReadFile(const QString& path, QString* error) {
     QFile file(ResolvePath(path));
@@ -102,7 +111,7 @@ Outcome ReplaceFile(const Target& target, const std::function<bool(QIODevice&)>&
     const auto fail = [&](const QString& reason) {
         return NotWritten(target, {Failure("write", file, reason)});
     };
-    if (exists && !S_ISREG(old.st_mode)) return fail("it is no regular file");
+    if (exists && !S_ISREG(old.st_mode)) return fail(NoRegularFileReason());
     if (exists && IsReadOnly(name, old)) return fail("it is read-only");
 
     Draft draft(file, exists ? &old : nullptr);

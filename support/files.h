@@ -22,6 +22,10 @@ struct [[nodiscard]] Outcome {
     explicit operator bool() const { return error.isEmpty() && !declined; }
 };
 
+// Cannot write "<path>": <reason>. The sentence by which a failed read or write of a file is told;
+// without a reason it ends after the path.
+QString FileFailure(const char* action, const QString& path, const QString& reason);
+
 std::optional<QByteArray> ReadFile(const QString& path, QString* error = nullptr);
 // For files that are never a pipe or a device, such as drawings: those would block or never end.
 // A file larger than `limit` bytes is refused before it is read.

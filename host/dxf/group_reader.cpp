@@ -31,6 +31,10 @@ std::optional<Number> Parse(std::string_view text) {
 
 }  // namespace
 
+Damage EndsTooEarly(qsizetype atLine) {
+    return {atLine, "the file ends too early"};
+}
+
 GroupReader::GroupReader(QByteArrayView bytes) : m_rest(bytes.data(), bytes.size()) {
     if (m_rest.starts_with(kByteOrderMark)) m_rest.remove_prefix(kByteOrderMark.size());
 }
@@ -38,7 +42,7 @@ GroupReader::GroupReader(QByteArrayView bytes) : m_rest(bytes.data(), bytes.size
 std::optional<DxfGroup> GroupReader::Next() {
     while (!m_rest.empty()) {
         const int code = ParseCode(TakeLine());
-        if (m_rest.empty()) throw Damage{m_line, "the file ends too early"};
+        if (m_rest.empty()) throw EndsTooEarly(m_line);
         const std::string_view value = TakeLine();
         if (code == kCommentCode) continue;
         switch (KindOf(code)) {

@@ -29,6 +29,9 @@ private:
     std::string m_what;  // the reason, as the standard library's handlers show it
 };
 
+// "the file ends too early", for bytes that stop inside a group or before the end of a section.
+Damage EndsTooEarly(qsizetype atLine);
+
 class GroupReader {
 public:
     // The bytes must outlive the reader.

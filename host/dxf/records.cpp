@@ -8,7 +8,7 @@ namespace {
 
 DxfGroup NextGroup(GroupReader& reader) {
     auto group = reader.Next();
-    if (!group) throw Damage{reader.Line(), "the file ends too early"};
+    if (!group) throw EndsTooEarly(reader.Line());
     return *std::move(group);
 }
 

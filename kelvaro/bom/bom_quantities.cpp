@@ -2,7 +2,6 @@
 
 #include "kelvaro/catalogue/product_database.h"
 #include "kelvaro/catalogue/product_lookups.h"
-#include "support/message_box.h"
 
 namespace kelvaro {
 namespace {
@@ -36,10 +35,9 @@ FastenerSubstitutes LoadFastenerSubstitutes(const BomSettings& settings) {
         if (const int multiplier = row.Integer("Quantity"); multiplier > 0) {
             substitutes[fastener] = {part, multiplier};
         } else {
-            support::ShowError("The fastener cross table gives " + part + " the quantity " +
-                                   row.Text("Quantity") + " for each " + fastener + ", so " +
-                                   fastener + " is listed as it is.",
-                               "Database Error");
+            ShowDatabaseError("The fastener cross table gives " + part + " the quantity " +
+                              row.Text("Quantity") + " for each " + fastener + ", so " + fastener +
+                              " is listed as it is.");
         }
     }
     return substitutes;

@@ -124,7 +124,11 @@ int CatalogueStatements() {
 
 void ReportCatalogueFault(const QString& text) {
     ++TheCatalogue().faults;
-    if (IsNews(text)) support::ShowError(text, "Database Error");
+    if (IsNews(text)) ShowDatabaseError(text);
+}
+
+void ShowDatabaseError(const QString& text) {
+    support::ShowError(text, "Database Error");
 }
 
 int CatalogueFaultCount() {

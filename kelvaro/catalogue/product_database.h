@@ -30,6 +30,8 @@ CDao2Database* OpenProductDatabase();
 
 // Shows what is wrong with a value of the file under "Database Error", once in a command.
 void ReportCatalogueFault(const QString& text);
+// A message box with the caption "Database Error", shown each time it is asked for.
+void ShowDatabaseError(const QString& text);
 // How many faults have been met, shown or not. What was read meanwhile is not to be kept.
 int CatalogueFaultCount();
 

@@ -3,6 +3,7 @@
 #include "host/drawing/entity.h"
 #include "host/drawing/open.h"
 #include "host/drawing/table_records.h"
+#include "host/editor/display.h"
 #include "host/editor/object_snap.h"
 #include "host/editor/selection.h"
 #include "host/editor/ucs.h"
@@ -64,6 +65,10 @@ std::optional<Pick> PickExtrusionToChange(const QString& prompt) {
 
 void ShowSelectionError(const QString& text) {
     support::ShowError(text, "Selection Error");
+}
+
+void PrintSelectionFailed() {
+    acutPrintf("\nSelection failed");
 }
 
 }  // namespace kelvaro

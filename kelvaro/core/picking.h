@@ -39,4 +39,7 @@ std::optional<Pick> PickExtrusionToChange(const QString& prompt);
 // A message box with the caption "Selection Error".
 void ShowSelectionError(const QString& text);
 
+// The line "Selection failed", for a selection set that the user did not give.
+void PrintSelectionFailed();
+
 }  // namespace kelvaro

@@ -2,6 +2,7 @@
 // of the current UCS.
 
 #include "host/editor/host_api.h"
+#include "kelvaro/bom/length_error.h"
 #include "kelvaro/bom/part_drawings.h"
 #include "kelvaro/bom/program_layers.h"
 #include "kelvaro/bom/regenerate_bom.h"
@@ -11,7 +12,6 @@
 #include "kelvaro/core/profile_keys.h"
 #include "kelvaro/placement/block_placement.h"
 #include "kelvaro/placement/extrusion_solid.h"
-#include "support/message_box.h"
 #include "support/number_text.h"
 
 namespace kelvaro {
@@ -31,9 +31,7 @@ double AskLength(const AcGePoint3d& start) {
 bool CheckLength(const QString& partNumber, double length) {
     const double maximum = GetProductMaxLen(partNumber);
     if (maximum <= 0 || std::abs(length) <= maximum) return true;
-    support::ShowError(QString("The %1 extrusion cannot be longer than %2\nAborting.")
-                           .arg(partNumber, support::FixedText(maximum, 4)),
-                       "Length Error");
+    ShowExtrusionTooLong(partNumber, maximum);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "host/geometry/overlapping_pairs.h"
 #include "host/solids/solid.h"
 #include "kelvaro/bom/program_layers.h"
+#include "kelvaro/core/picking.h"
 
 namespace kelvaro {
 namespace {
@@ -60,7 +61,7 @@ int CheckInterference() {
     const AcDbObjectId layer = CreateProgramLayers().interferenceSolids;
     const auto solids = acedSSGet("3DSOLID", "\nSelect Extrusions to check interferences on: ");
     if (!solids) {
-        acutPrintf("\nSelection failed");
+        PrintSelectionFailed();
         return RTNORM;
     }
     const Conflicts conflicts = AddConflictSolids(*solids, layer);

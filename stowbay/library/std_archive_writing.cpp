@@ -28,7 +28,7 @@ void StdArchive::Announce(const QString& status, int steps) {
 }
 
 bool StdArchive::FailWriting(const QString& reason) {
-    m_error = QString("Cannot write \"%1\": %2.").arg(m_location, reason);
+    m_error = support::FileFailure("write", m_location, reason);
     m_output.reset();
     return false;
 }

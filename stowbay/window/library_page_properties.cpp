@@ -6,6 +6,7 @@
 #include "stowbay/library/set_files.h"
 #include "stowbay/library/settings_data.h"
 #include "stowbay/window/library_page.h"
+#include "stowbay/window/new_lib.h"
 #include "stowbay/window/option_tree.h"
 #include "stowbay/window/path_item.h"
 
@@ -135,8 +136,7 @@ void LibraryPage::AddLibraryOptions(Library& library) {
 }
 
 void LibraryPage::ChangePath(Library& library, const QString& path) {
-    if (path.trimmed().isEmpty())
-        return m_options->Refuse("Library Path", "The library path can not be empty.");
+    if (path.trimmed().isEmpty()) return m_options->Refuse("Library Path", EmptyLibraryPathText());
     library.Locate(path, library.GetPathIsRelative());
     library.Revalidate();
     MarkForSaving(library);

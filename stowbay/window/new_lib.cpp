@@ -42,9 +42,12 @@ NewLib::NewLib(QWidget* parent, bool withParent, const QString& path)
     form->addRow(MakeButtons());
 }
 
+QString EmptyLibraryPathText() {
+    return "The library path can not be empty.";
+}
+
 void NewLib::accept() {
-    if (Path.trimmed().isEmpty())
-        return Refuse(*m_path, "Library Path", "The library path can not be empty.");
+    if (Path.trimmed().isEmpty()) return Refuse(*m_path, "Library Path", EmptyLibraryPathText());
     QDialog::accept();
 }
 

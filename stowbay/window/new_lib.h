@@ -23,6 +23,9 @@ private:
     QLineEdit* m_path;
 };
 
+// Why a library's path may not be left empty, here and on the Libraries page.
+QString EmptyLibraryPathText();
+
 class NewLibSet : public ModuleDialog {
 public:
     // The set's files are to go into `folder`, which ends in "/".

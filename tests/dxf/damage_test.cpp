@@ -29,6 +29,7 @@ TEST_F(Dxf, ErrorsSayWhatAndWhere) {
     for (int i = 0; i < 60; ++i) doubling += Block(i, Insert(i + 1) + Insert(i + 1));
     const std::pair<QByteArray, const char*> cases[] = {
         {"", "line 1 the file ends too early"},
+        {"0\nSECTION\n2\n", "line 3 the file ends too early"},
         {"Dear reader", "line 1 a group code"},
         {QByteArray("AC1024\0\0\0", 9), "binary DWG"},
         {"Any CAD Binary DXF\r\n\x1A", "binary DXF"},

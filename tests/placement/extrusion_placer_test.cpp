@@ -89,7 +89,8 @@ TEST_F(ExtrusionPlacer, EveryWayOutLeavesTheDrawingAsItWas) {
     const AcDbObjectIdArray blocks =
         OpenForRead<AcDbBlockTable>(Drawing().blockTableId())->recordIds();
     const QString square = DrawingOf(kSquare);
-    const QString tooLong = "[Length Error] The 15LT1515 extrusion cannot be longer than";
+    const QString tooLong =
+        "[Length Error] The 15LT1515 extrusion cannot be longer than 242.0000\nAborting.";
     const std::vector<std::array<QString, 3>> cases{
         {square, "!esc\n"},
         {square, "1,1\n!esc\n"},
@@ -98,7 +99,9 @@ TEST_F(ExtrusionPlacer, EveryWayOutLeavesTheDrawingAsItWas) {
         {square, "1,1\n0\n500\n", tooLong},
         {square, "1,1\n0\n-500\n", tooLong},
         {Path("missing.dwg"), "", "missing " + acadErrorStatusText(Acad::eFileNotFound)},
-        {DrawTubeElsewhere("curves.dxf"), "1,1\n0\n5\n", "curves has no region"},
+        {DrawTubeElsewhere("curves.dxf"), "1,1\n0\n5\n",
+         "[Kelvaro] curves has no region in its drawing, so there is nothing to extrude.\n"
+         "Open the drawing and turn the profile's outline into one with REGION."},
     };
     Play("VLENPLACER\n");  // with no part chosen
     for (const auto& [drawing, answers, message] : cases) {

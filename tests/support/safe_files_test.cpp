@@ -93,7 +93,8 @@ TEST(ReplaceFile, KeepsPermissionsAndLinksAndNeverAReadOnlyFile) {
 
     const QString pipe = root.filePath("pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
-    EXPECT_TRUE(ReplaceFile(pipe, "x").error.endsWith("it is no regular file."));
+    EXPECT_EQ(ReplaceFile(pipe, "x").error,
+              "Cannot write \"" + pipe + "\": it is no regular file.");
     EXPECT_EQ(Entries(root.path()), QStringList({"link.txt", "order.txt", "pipe"}));
 }
 
@@ -287,7 +288,8 @@ TEST(ReadRegularFile, RefusesPipesDevicesAndFilesOverTheLimitAtOnce) {
 
     QString error;
     EXPECT_FALSE(ReadRegularFile(file, 9, &error));
-    EXPECT_TRUE(error.contains("larger than the 9 bytes")) << error.toStdString();
+    EXPECT_EQ(error, "Cannot read \"" + file +
+                         "\": at 10 bytes it is larger than the 9 bytes that can be read.");
     EXPECT_EQ(ReadRegularFile(file, 10), "0123456789");
 }
 

@@ -49,7 +49,8 @@ TEST_F(Spares, AreAddedUpdatedAndRemovedUntilSaved) {
 
 TEST_F(Spares, BadAmountsAreRefused) {
     const std::pair<QString, QString> cases[]{
-        {"Length 242.001", "The 15LT1515 extrusion cannot be longer than 242.0000"},
+        {"Length 242.001",
+         "[Length Error] The 15LT1515 extrusion cannot be longer than 242.0000\nAborting."},
         {"Qty 32768", "between 0 and 32767"},
         {"Width wide", "enter a number"},
         {"Length -1", "not negative"},

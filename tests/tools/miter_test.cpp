@@ -184,7 +184,7 @@ TEST_F(Miters, WhatCannotBeMiteredIsRefused) {
     ChangeCatalogue("delete from products where ID = '15RB2502'");
     EXPECT_THAT(Play(pick), Says("no available miters"));
     QFile::remove(ProductDatabasePath);
-    EXPECT_THAT(Play(pick), Says("Unable to open database, exiting."));
+    EXPECT_THAT(Play(pick), Says("[Database Error] Unable to open database, exiting."));
     Lock("0");
     EXPECT_THAT(Play(pick), Says("locked layer"));
 }

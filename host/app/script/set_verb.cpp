@@ -15,6 +15,10 @@
 namespace host {
 namespace {
 
+ScriptError CannotBeChanged(const QString& label) {
+    return ScriptError('"' + label + "\" cannot be changed.");
+}
+
 bool IsOn(const QString& value) {
     if (value != "on" && value != "off") throw ScriptError("A check box is \"on\" or \"off\".");
     return value == "on";
@@ -40,8 +44,7 @@ void Choose(QComboBox& combo, const QString& value) {
 }
 
 void SetWidget(QWidget& field, const QString& label, const QString& value) {
-    if (!field.isEnabled() || field.property("readOnly").toBool())
-        throw ScriptError('"' + label + "\" cannot be changed.");
+    if (!field.isEnabled() || field.property("readOnly").toBool()) throw CannotBeChanged(label);
     if (auto* combo = qobject_cast<QComboBox*>(&field)) return Choose(*combo, value);
     if (auto* box = qobject_cast<QAbstractButton*>(&field)) {
         if (box->isChecked() != IsOn(value)) box->click();
@@ -67,7 +70,7 @@ void SetProperty(const Cell& name, const QString& label, const QString& value) {
     }
     if (index.flags() & Qt::ItemIsEditable) view.edit(index);
     const QPointer<QWidget> editor = view.indexWidget(index);
-    if (!editor) throw ScriptError('"' + label + "\" cannot be changed.");
+    if (!editor) throw CannotBeChanged(label);
     QAbstractItemDelegate* delegate = view.itemDelegateForIndex(index);
     SetWidget(*editor, label, value);
     if (editor && editor->isVisible()) emit delegate->commitData(editor);

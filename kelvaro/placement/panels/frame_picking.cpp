@@ -2,6 +2,7 @@
 
 #include "host/editor/host_api.h"
 #include "kelvaro/catalogue/extrusion_profile.h"
+#include "kelvaro/catalogue/product_database.h"
 #include "kelvaro/core/entity_xdata.h"
 #include "kelvaro/placement/panels/spacing.h"
 #include "kelvaro/placement/slot_picker.h"
@@ -56,7 +57,7 @@ std::optional<std::vector<ExtrusionRecord>> PickOtherSides() {
         "3DSOLID",
         "\nSelect remaining extrusions framing the panel one at a time in clockwise order: ");
     if (!selection) {
-        acutPrintf("\nSelection failed");
+        PrintSelectionFailed();
         return std::nullopt;
     }
     std::vector<ExtrusionRecord> extrusions;
@@ -75,7 +76,7 @@ std::optional<std::vector<ExtrusionRecord>> PickOtherSides() {
 bool CanFrame(const FrameSide& side) {
     const QString& part = side.extrusion.PartNumber;
     if (!LoadExtrusionProfile(part).Id.isEmpty()) return CheckWritable(side.extrusion.Id);
-    support::ShowError("The product database has no extrusion " + part + '.', "Database Error");
+    ShowDatabaseError("The product database has no extrusion " + part + '.');
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "kelvaro/bom/part_drawings.h"
 #include "kelvaro/bom/program_layers.h"
 #include "kelvaro/catalogue/machining_tables.h"
+#include "kelvaro/catalogue/product_database.h"
 #include "kelvaro/catalogue/product_lookups.h"
 #include "kelvaro/core/block_library.h"
 #include "kelvaro/core/picking.h"
@@ -60,16 +61,14 @@ PanelOutline OutlineFor(Retainer option, const PanelFrame& frame, const Retainer
 bool FrontIsKnown(Retainer option, const PanelFrame& frame) {
     const ExtrusionRecord& first = frame.sides.front().extrusion;
     if (option < Retainer::Mesh || FirstSlotOffset(first) > 0) return true;
-    support::ShowError("The product database has no top slot for " + first.PartNumber + '.',
-                       "Database Error");
+    ShowDatabaseError("The product database has no top slot for " + first.PartNumber + '.');
     return false;
 }
 
 // Without its rule a notch would have neither a size nor a price.
 bool NotchesAreKnown(const PanelOutline& outline) {
     if (!outline.operations.contains(QString())) return true;
-    support::ShowError("The product database has no corner notch for this frame.",
-                       "Database Error");
+    ShowDatabaseError("The product database has no corner notch for this frame.");
     return false;
 }
 

@@ -21,9 +21,7 @@ std::optional<SheetProduct> LoadSheetProduct(const QString& id) {
     if (!row.IsEOF())
         return SheetProduct{id.toUpper(), row.Number("Table_top_Thickness"),
                             row.Number("MaxPanelWid"), row.Number("MaxPanelHt")};
-    if (row.IsOpen())
-        support::ShowError("The product database has no sheet material " + id + '.',
-                           "Database Error");
+    if (row.IsOpen()) ShowDatabaseError("The product database has no sheet material " + id + '.');
     return std::nullopt;
 }
 

@@ -2,7 +2,6 @@
 
 #include "kelvaro/catalogue/product_database.h"
 #include "kelvaro/catalogue/text_fields.h"
-#include "support/message_box.h"
 #include "support/number_text.h"
 
 namespace kelvaro {
@@ -35,14 +34,13 @@ std::optional<MiterProduct> FirstThatFits(double xSize, double ySize, int includ
 
 std::optional<MiterProducts> FindMiterProducts(double xSize, double ySize) {
     if (!OpenProductDatabase()) {
-        support::ShowError("Unable to open database, exiting.", "Database Error");
+        ShowDatabaseError("Unable to open database, exiting.");
         return std::nullopt;
     }
     const auto counterbored = FirstThatFits(xSize, ySize, kYes);
     const auto plain = FirstThatFits(xSize, ySize, kNo);
     if (plain && counterbored) return MiterProducts{*plain, *counterbored};
-    support::ShowError("Problem was encountered retrieving data from database, exiting.",
-                       "Database Error");
+    ShowDatabaseError("Problem was encountered retrieving data from database, exiting.");
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include "kelvaro/bom/length_error.h"
 #include "kelvaro/catalogue/product_database.h"
 #include "kelvaro/catalogue/product_lookups.h"
 #include "kelvaro/core/xdata_keys.h"
@@ -126,9 +127,7 @@ std::optional<SparePart> CSparePartsDlg::ReadPart() {
     if (!ReadAmounts({{m_length, spare.length}, {m_width, spare.width}})) return std::nullopt;
     const double longest = GetProductMaxLen(spare.partNumber);
     if (longest <= 0 || spare.length <= longest) return spare;
-    support::ShowError(QString("The %1 extrusion cannot be longer than %2\nAborting.")
-                           .arg(spare.partNumber, support::FixedText(longest, kDecimals)),
-                       "Length Error");
+    ShowExtrusionTooLong(spare.partNumber, longest);
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "kelvaro/catalogue/product_database.h"
 #include "kelvaro/catalogue/product_lookups.h"
 #include "kelvaro/core/part_groups.h"
+#include "kelvaro/core/picking.h"
 #include "kelvaro/core/reactor_pause.h"
 #include "kelvaro/tools/swap/panel_swap_candidates.h"
 #include "kelvaro/tools/swap/swap_dialog.h"
@@ -67,7 +68,7 @@ private:
 AcEdResult<AcDbObjectIdArray> SelectForSwap(const QString& kind, const QString& typeFilter = {}) {
     const auto selection =
         acedSSGet(typeFilter, "\nSelect " + kind + " for the swapping operation: ");
-    if (!selection) acutPrintf("\nSelection failed");
+    if (!selection) PrintSelectionFailed();
     return selection;
 }
 

@@ -70,6 +70,9 @@ void RunSampleDialog() {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     form->addRow("Count", count);
     form->addRow("Units:", units);
+    auto* total = new QLineEdit("0");
+    total->setReadOnly(true);
+    form->addRow("Total:", total);
     for (QWidget* row :
          QWidgetList{EndGroup("Near"), EndGroup("Far"), Parts(), Page(), ask, pick, buttons})
         form->addRow(row);
@@ -113,6 +116,7 @@ TEST_F(ScriptedDialog, AFailureNamesItsLineAndClosesEverything) {
     const std::pair<const char*, const char*> cases[] = {
         {"SAMPLE\n; note\n!click \"Apply\"\n!esc", "script:3: \"Apply\" is disabled."},
         {"SAMPLE\n!set \"Width\" \"1\"", "script:2: There is no \"Width\" to set."},
+        {"SAMPLE\n!set \"Total\" \"1\"", "script:2: \"Total\" cannot be changed."},
         {"SAMPLE\n1,2", "script:2: \"1,2\" cannot be used in the dialog \"Sample\"."},
         {"SAMPLE\n!click \"Bore & Ask\"", "script:2: The script ends inside the dialog \"Check\"."},
         {"SAMPLE\n!click \"OK", "script:2: A closing quote is missing."},

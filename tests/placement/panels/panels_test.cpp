@@ -195,7 +195,8 @@ TEST_F(Panels, WhatCannotBeBuiltIsRefusedAndLeavesNothing) {
          "unable to link"},
         {"13PN7101", "VAREAPLACER\n!esc\n" + first + "!esc", "Selection failed"},
         {"13PN7201", "SHELFPLACER", "cannot be a shelf"},
-        {"NOSUCH", "TOPPLACER", "no sheet material NOSUCH"},
+        {"NOSUCH", "TOPPLACER",
+         "[Database Error] The product database has no sheet material NOSUCH."},
     };
     for (const auto& [sheet, script, message] : cases) {
         Choose(sheet);

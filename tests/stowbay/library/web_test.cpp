@@ -118,7 +118,8 @@ TEST_F(WebTest, AnExportNamesWhatItLeftOutAndAFailedOneReplacesNothing) {
                 ElementsAre(HasSubstr("B/../A/Bolt M6.dwg\": the block's name cannot be"),
                             HasSubstr("A/Big.dwg\" cannot be read")));
 
-    EXPECT_TRUE(Export("", "no such folder").startsWith("Cannot write"));
+    EXPECT_EQ(Export("", "no such folder"), "Cannot write \"" + Path("no such folder/Parts.web") +
+                                                "\": No such file or directory.");
     EXPECT_TRUE(Export("", "site/..").contains("the set itself"));
     const QByteArray published = harness::ReadFile(Path("site/Parts.web"));
     QDir(Path("Blocks")).removeRecursively();

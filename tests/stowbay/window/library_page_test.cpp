@@ -192,15 +192,16 @@ TEST_F(LibrariesPage, PathsAreTrulyRelativeOrStayAbsolute) {
     const auto add = [](const QString& path) {
         return "!click \"Add Library\"\n!set Path \"" + path + "\"\n!click OK\n";
     };
-    Manage("Parts", add("") + "!expect \"can not be empty\"\n!click Cancel\n" +
-                        add(Path("blocks/Bolts/Long")) + add(Path("Away")) + "!click Sort");
+    const QString refusal = "!expect \"The library path can not be empty.\"\n";
+    Manage("Parts", add("") + refusal + "!click Cancel\n" + add(Path("blocks/Bolts/Long")) +
+                        add(Path("Away")) + "!click Sort");
     const QString away = "Away=" + Path("Away/");
     EXPECT_THAT(SavedLibraries(), ElementsAre(away, "Bolts=Bolts\\", "Long=Long\\",
                                               "Long=Bolts\\Long\\", "Nuts=Nuts\\"));
 
     Manage("Parts", Commit("Relative From", Path("blocks/Bolts")) + "!select Nuts\n" +
-                        Commit("Path", "") + "!expect \"can not be empty\"\n" +
-                        Commit("Path", Path("blocks/Bolts")) + "!click Blocks\n!wait M6");
+                        Commit("Path", "") + refusal + Commit("Path", Path("blocks/Bolts")) +
+                        "!click Blocks\n!wait M6");
     EXPECT_THAT(SavedLibraries(), ElementsAre(away, "Bolts=", "Long=Long\\", "Long=Long\\",
                                               "Nuts=" + Path("blocks/Bolts/")));
 }
