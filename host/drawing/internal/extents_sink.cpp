@@ -105,16 +105,28 @@ AcDbExtents MeasureEntity(const AcDbEntity& entity) {
 }
 
 SpaceExtents MeasureSpace(AcDbObjectId block) {
-    ExtentsSink sink;
-    sink.SetBudget(kMostWalked);
+    const AcDbObjectIdArray ids = EntityIds(block);
+    const std::vector<AcDbExtents> boxes = MeasureEntities(ids);
     SpaceExtents extents;
-    for (const AcDbObjectId id : EntityIds(block)) {
-        sink.box = {};
-        sink.Entity(*OpenForRead<AcDbEntity>(id));
-        extents.all.addExt(sink.box);
-        extents.entities.emplace_back(id, sink.box);
+    extents.entities.reserve(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        extents.all.addExt(boxes[i]);
+        extents.entities.emplace_back(ids[i], boxes[i]);
     }
     return extents;
 }
 
 }  // namespace host
+
+std::vector<AcDbExtents> MeasureEntities(std::span<const AcDbObjectId> ids) {
+    host::ExtentsSink sink;
+    sink.SetBudget(host::kMostWalked);
+    std::vector<AcDbExtents> boxes;
+    boxes.reserve(ids.size());
+    for (const AcDbObjectId id : ids) {
+        sink.box = {};
+        sink.Entity(*OpenForRead<AcDbEntity>(id));
+        boxes.push_back(sink.box);
+    }
+    return boxes;
+}
