@@ -61,10 +61,6 @@ using AcDbBlockTable = AcDbTableOf<AcDbBlockTableRecord>;
 // Shorthands that open the block themselves. EntityIds is empty when it cannot be opened.
 AcDbObjectIdArray EntityIds(AcDbObjectId block);
 
-// The box of each of these entities, measured together as AcDbDatabase::entityExtents measures
-// those of model space: empty for one that is hidden.
-std::vector<AcDbExtents> MeasureEntities(std::span<const AcDbObjectId> ids);
-
 template <class Entity>
 AcDbObjectPointer<Entity> AppendEntity(AcDbObjectId block, std::unique_ptr<Entity> entity) {
     return OpenForWrite<AcDbBlockTableRecord>(block)->appendAcDbEntity(std::move(entity));

@@ -17,9 +17,6 @@ constexpr double kFlatness = 1e-6;  // thickness over size
 // Past so many, only some entities are drawn, and block references become boxes. A preview of
 // 255 by 188 pixels shows no more, and then costs a small part of a save.
 constexpr std::size_t kMostEntities = 4'000;
-// Past so many, those to draw are chosen among an even share of them, so that a large drawing is
-// not measured whole to be saved.
-constexpr std::size_t kMostMeasured = 8 * kMostEntities;
 
 std::optional<AcGeVector3d> FaceOnDirection(const AcDbExtents& box) {
     const AcGeVector3d size = box.size();
@@ -70,19 +67,15 @@ std::vector<std::size_t> Spread(std::size_t count, std::size_t most) {
 
 // Half of them the largest, the other half a share of the rest, which keeps the look of a dense
 // plan. In the order of the drawing, for what is drawn later covers what is drawn earlier. They
-// depend on the entities alone, so that a drawing saved twice has the same preview.
+// depend on the entities alone, so that a drawing saved twice has the same preview. Their boxes
+// are those that the file's header needs too.
 AcDbObjectIdArray ChosenEntities(const AcDbDatabase& database) {
-    const AcDbObjectIdArray all = EntityIds(database.modelSpaceId());
-    if (all.size() <= kMostEntities) return {};
-    AcDbObjectIdArray measured;
-    for (const std::size_t index : Spread(all.size(), kMostMeasured))
-        measured.push_back(all[index]);
-    const std::vector<AcDbExtents> boxes = MeasureEntities(measured);
+    const auto& boxes = database.entityExtents();
+    if (boxes.size() <= kMostEntities) return {};
     std::vector<std::pair<double, std::size_t>> bySize;
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        bySize.emplace_back(-boxes[i].size().length(), i);
-    const auto largest =
-        bySize.begin() + std::ptrdiff_t(std::min(kMostEntities / 2, bySize.size()));
+        bySize.emplace_back(-boxes[i].second.size().length(), i);
+    const auto largest = bySize.begin() + kMostEntities / 2;
     std::ranges::nth_element(bySize, largest);
     std::vector<std::size_t> chosen;
     for (auto it = bySize.begin(); it != largest; ++it) chosen.push_back(it->second);
@@ -93,7 +86,7 @@ AcDbObjectIdArray ChosenEntities(const AcDbDatabase& database) {
         chosen.push_back(rest[index]);
     std::ranges::sort(chosen);
     AcDbObjectIdArray ids;
-    for (const std::size_t index : chosen) ids.push_back(measured[index]);
+    for (const std::size_t index : chosen) ids.push_back(boxes[index].first);
     return ids;
 }
 

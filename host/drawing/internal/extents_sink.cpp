@@ -105,28 +105,16 @@ AcDbExtents MeasureEntity(const AcDbEntity& entity) {
 }
 
 SpaceExtents MeasureSpace(AcDbObjectId block) {
-    const AcDbObjectIdArray ids = EntityIds(block);
-    const std::vector<AcDbExtents> boxes = MeasureEntities(ids);
+    ExtentsSink sink;
+    sink.SetBudget(kMostWalked);
     SpaceExtents extents;
-    extents.entities.reserve(ids.size());
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        extents.all.addExt(boxes[i]);
-        extents.entities.emplace_back(ids[i], boxes[i]);
+    for (const AcDbObjectId id : EntityIds(block)) {
+        sink.box = {};
+        sink.Entity(*OpenForRead<AcDbEntity>(id));
+        extents.all.addExt(sink.box);
+        extents.entities.emplace_back(id, sink.box);
     }
     return extents;
 }
 
 }  // namespace host
-
-std::vector<AcDbExtents> MeasureEntities(std::span<const AcDbObjectId> ids) {
-    host::ExtentsSink sink;
-    sink.SetBudget(host::kMostWalked);
-    std::vector<AcDbExtents> boxes;
-    boxes.reserve(ids.size());
-    for (const AcDbObjectId id : ids) {
-        sink.box = {};
-        sink.Entity(*OpenForRead<AcDbEntity>(id));
-        boxes.push_back(sink.box);
-    }
-    return boxes;
-}
