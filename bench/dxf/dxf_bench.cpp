@@ -1,11 +1,14 @@
 // Saving and opening frames of extrusions that carry as much xdata as placed parts do, and
-// drawings of another program.
+// drawings of another program: by the file functions, and by the whole OPEN and SAVE commands
+// against the floor of reading and writing DXF and against a peer.
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "bench/bench.h"
 #include "bench/dxf/file_floor.h"
+#include "bench/scripted_host.h"
 #include "host/drawing/drawing.h"
 #include "host/drawing/entities/polyline.h"
 #include "host/dxf/dxf_file.h"
@@ -105,14 +108,77 @@ ForeignTimes MeasureForeign(const QString& path) {
     times.previewBytes = PreviewBytesIn(copy);
     times.write =
         SecondsAfterOpening(path, times.open, [&](AcDbDatabase& drawing) { drawing.dxfOut(copy); });
-    bench::BareFile bare;
-    times.readFloor = bench::Seconds([&] { bare = bench::ReadBareFile(path); }, kRepeats);
-    times.writeFloor = bench::Seconds([&] { bench::WriteBareFile(bare, copy); }, kRepeats);
+    times.readFloor = bench::Seconds([&] { bench::ReadFloorSeconds(path); }, kRepeats);
+    const bench::BareFile bare = bench::ReadBareFile(path);
+    times.writeFloor = bench::Seconds([&] { bench::WriteFloorSeconds(bare, copy); }, kRepeats);
     return times;
+}
+
+// The seconds of one round of each, in the order of the rounds.
+struct CommandRounds {
+    std::vector<double> open, save, readFloor, writeFloor, peerRead, peerWrite;
+};
+
+double Median(std::vector<double> seconds) {
+    std::ranges::sort(seconds);
+    return seconds.empty() ? 0 : seconds[seconds.size() / 2];
+}
+
+#ifdef DIME_RW
+// Dime's reading and writing of the file, in a process of its own.
+std::pair<double, double> PeerSeconds(const QString& path, const QString& written) {
+    QProcess peer;
+    peer.start(DIME_RW, {path, written});
+    if (!peer.waitForFinished(-1) || peer.exitCode() != 0)
+        throw std::runtime_error("dime could not read or write " + path.toStdString());
+    const QStringList seconds = QString(peer.readAllStandardOutput()).split(' ');
+    return {seconds.value(0).toDouble(), seconds.value(1).toDouble()};
+}
+#endif
+
+// Rounds that alternate between the floor, the peer and our commands on the same file, so that
+// a machine that others load at the same time weighs on each alike.
+CommandRounds MeasureCommands(const QString& path, const QTemporaryDir& folder) {
+    constexpr int kRounds = 5;
+    const bench::BareFile bare = bench::ReadBareFile(path);
+    const QString written = folder.filePath("written.dxf");
+    bench::ScriptedHost host;
+    CommandRounds rounds;
+    for (int round = 0; round < kRounds; ++round) {
+        rounds.readFloor.push_back(bench::ReadFloorSeconds(path));
+        rounds.writeFloor.push_back(bench::WriteFloorSeconds(bare, written));
+#ifdef DIME_RW
+        const auto [peerRead, peerWrite] = PeerSeconds(path, written);
+        rounds.peerRead.push_back(peerRead);
+        rounds.peerWrite.push_back(peerWrite);
+#endif
+        QFile::remove(written);
+        rounds.open.push_back(host.Play("OPEN\n" + path + '\n', "Command:"));
+        rounds.save.push_back(host.Play("SAVEAS\n" + written + '\n', "Saved"));
+        host.Play("CLOSE\n");
+        QFile::remove(written);
+    }
+    return rounds;
+}
+
+void ShowCommands(const CommandRounds& rounds) {
+    bench::Heading("OPEN and SAVE of circles, texts and inserts of another program: 200,000");
+    const double open = Median(rounds.open);
+    const double save = Median(rounds.save);
+    bench::RatioRow("OPEN, against reading its bytes and numbers", open, Median(rounds.readFloor),
+                    5);
+    if (!rounds.peerRead.empty())
+        bench::RatioRow("OPEN, against dime's reading", open, Median(rounds.peerRead), 1);
+    bench::RatioRow("SAVE with its preview, against writing its bytes and numbers", save,
+                    Median(rounds.writeFloor), 3);
+    if (!rounds.peerWrite.empty())
+        bench::RatioRow("SAVE with its preview, against dime's writing", save,
+                        Median(rounds.peerWrite), 1);
 }
 
 void MeasureForeignDrawings() {
     const QTemporaryDir folder;
+    ShowCommands(MeasureCommands(ForeignDrawing("inserts", kForeignEntities, folder), folder));
     const ForeignTimes large = MeasureForeign(ForeignDrawing("large", kForeignEntities, folder));
     const ForeignTimes nested = MeasureForeign(ForeignDrawing("nested", kNestingLevels, folder));
     bench::Heading("A plan of another program: 200,000 entities");

@@ -1,10 +1,10 @@
-// The least that any reader or writer of a drawing must do: read its bytes and parse the code and
-// the number of every group, or format them and write the bytes. Readers and writers are measured
-// against it.
+// The least that any reader or writer of a drawing must do, on one core: read its bytes and, in one
+// pass, parse the code and every number of each group, storing nothing; or format every group
+// (numbers as their shortest round trip) into one buffer and write it. Readers and writers are
+// measured against it.
 
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <string_view>
@@ -18,12 +18,18 @@ struct BareGroup {
     std::string_view text;  // of the others
 };
 
+// The groups of a file, kept to be written; their texts point into the bytes.
 struct BareFile {
-    QByteArray bytes;
-    std::vector<BareGroup> groups;  // their texts point into the bytes
+    std::string bytes;
+    std::vector<BareGroup> groups;
 };
 
+// The seconds that reading the file's bytes and parsing its groups take.
+double ReadFloorSeconds(const QString& path);
+
 BareFile ReadBareFile(const QString& path);
-void WriteBareFile(const BareFile& file, const QString& path);
+
+// The seconds that formatting the groups and writing them take.
+double WriteFloorSeconds(const BareFile& file, const QString& path);
 
 }  // namespace bench

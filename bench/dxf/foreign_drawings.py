@@ -1,5 +1,6 @@
 # Writes the drawings of another program that the benchmark opens and saves:
 #   foreign_drawings.py large ENTITIES PATH   a plan of many small entities of every common kind
+#   foreign_drawings.py inserts ENTITIES PATH circles, texts and references to 100 blocks
 #   foreign_drawings.py nested LEVELS PATH    few entities, and blocks that hold the next many times,
 #                                             in all some 45 million copies of a line for 4 levels
 import sys
@@ -56,6 +57,33 @@ def large(entities, path):
     drawing.saveas(path)
 
 
+BLOCKS = 100
+
+
+def inserts(entities, path):
+    drawing = ezdxf.new("R2010")
+    for i in range(LAYERS):
+        drawing.layers.add(f"L{i}", color=i % 7 + 1)
+    for b in range(BLOCKS):
+        block = drawing.blocks.new(f"PART{b}")
+        block.add_circle((0, 0), 0.4 + b * 0.01)
+        block.add_line((-0.5, 0), (0.5, 0))
+        block.add_text(f"P{b}", dxfattribs={"height": 0.1, "insert": (0, 0.5)})
+    space = drawing.modelspace()
+    for i in range(entities):
+        x, y = (i % COLUMNS) * PITCH, (i // COLUMNS) * PITCH
+        looks = {"layer": f"L{i % LAYERS}"}
+        kind = i % 3
+        if kind == 0:
+            space.add_circle((x + 1, y + 1), 0.5 + (i % 7) * 0.1, dxfattribs=looks)
+        elif kind == 1:
+            space.add_text(f"T{i}", dxfattribs={**looks, "height": 0.5, "insert": (x, y)})
+        else:
+            space.add_blockref(f"PART{i % BLOCKS}", (x + 1, y + 1),
+                               dxfattribs={**looks, "rotation": i % 360})
+    drawing.saveas(path)
+
+
 def nested(levels, path):
     drawing = ezdxf.new("R2010")
     leaf = drawing.blocks.new("B0")
@@ -74,4 +102,4 @@ def nested(levels, path):
 
 
 if __name__ == "__main__":
-    {"large": large, "nested": nested}[sys.argv[1]](int(sys.argv[2]), sys.argv[3])
+    {"large": large, "inserts": inserts, "nested": nested}[sys.argv[1]](int(sys.argv[2]), sys.argv[3])

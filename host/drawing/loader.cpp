@@ -101,6 +101,10 @@ void DatabaseLoader::ReserveHandles(AcDbHandle seed) {
     Store::Of(m_database).ReserveHandles(seed);
 }
 
+void DatabaseLoader::ExpectObjects(std::size_t count) {
+    Store::Of(m_database).ExpectObjects(count);
+}
+
 AcDbObjectId DatabaseLoader::AddUnlisted(std::unique_ptr<AcDbObject> object, AcDbObjectId owner) {
     return AcDbObjectId(&Store::Of(m_database).AddUnlisted(std::move(object), owner));
 }

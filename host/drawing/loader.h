@@ -22,6 +22,8 @@ public:
     bool SetHandle(AcDbObjectId id, AcDbHandle handle);
     // Keeps new objects from getting a handle below `seed`.
     void ReserveHandles(AcDbHandle seed);
+    // Makes room for the handles of so many objects at once, instead of as they come.
+    void ExpectObjects(std::size_t count);
 
     // An object that no table, block or dictionary lists, such as an extension dictionary.
     AcDbObjectId AddUnlisted(std::unique_ptr<AcDbObject> object, AcDbObjectId owner = {});

@@ -24,6 +24,9 @@ void DrawingReader::Read(const Sections& sections, AcDbDatabase& database) {
     database.setForeignContent({});
     DrawingReader reader(sections, database);
     const DxfGroups& header = reader.SectionNamed("HEADER").groups;
+    std::size_t records = 0;
+    for (const auto& [name, section] : sections) records += section.records.size();
+    reader.m_loader.ExpectObjects(records);
 
     reader.ListObjects();
     reader.ListBlocks();
@@ -135,15 +138,27 @@ void DrawingReader::ReadFields(Pending& pending) {
 
 void DrawingReader::ReadProperties(AcDbEntity& entity, std::span<const DxfGroup> properties) {
     DxfInFiler in(properties, m_database, m_release12);
-    const AcDbObjectId layers = m_database.layerTableId();
-    const AcDbObjectId layer = FindOrAddRecord(m_database, layers, in.Text(kLayerCode));
-    entity.setLayer(layer.isNull() ? FindOrAddRecord(m_database, layers, "0") : layer);
+    entity.setLayer(LayerNamed(in.Text(kLayerCode)));
     const QString linetype = in.Text(kLinetypeCode);
     if (!linetype.isEmpty() && linetype.compare(u"ByLayer", Qt::CaseInsensitive) != 0)
         entity.setLinetype(FindOrAddRecord(m_database, m_database.linetypeTableId(), linetype));
+    // A new entity has the usual values already, and setting one costs as much as a change.
     const int color = in.Integer(kColorCode, kColorByLayer);
-    if (Within(color, kColorByBlock, kColorByLayer)) entity.setColorIndex(color);
-    entity.setVisible(in.Integer(kInvisibleCode) == 0);
+    if (Within(color, kColorByBlock, kColorByLayer) && color != entity.colorIndex())
+        entity.setColorIndex(color);
+    if (const bool visible = in.Integer(kInvisibleCode) == 0; visible != entity.isVisible())
+        entity.setVisible(visible);
+}
+
+// Entities name their layer by the thousand, each time as the file spells it.
+AcDbObjectId DrawingReader::LayerNamed(const QString& name) {
+    AcDbObjectId& known = m_layerIds[name];
+    if (known.isNull()) {
+        const AcDbObjectId layers = m_database.layerTableId();
+        const AcDbObjectId layer = FindOrAddRecord(m_database, layers, name);
+        known = layer.isNull() ? FindOrAddRecord(m_database, layers, "0") : layer;
+    }
+    return known;
 }
 
 void DrawingReader::ReadView() {

@@ -50,6 +50,7 @@ private:
     void MakeTableRecord(const Record& record, const TableForm& form);
     void ReadFields(Pending& pending);
     void ReadProperties(AcDbEntity& entity, std::span<const DxfGroup> properties);
+    AcDbObjectId LayerNamed(const QString& name);
     void ReadView();
     void KeepOtherSections();
 
@@ -90,6 +91,7 @@ private:
     BlockNesting m_nesting;
     std::unordered_set<AcDbObjectId> m_referencedBlocks;
     std::map<AcDbHandle, const Record*> m_objects;  // those that are not made yet
+    QHash<QString, AcDbObjectId> m_layerIds;        // by the names that entities give
 };
 
 }  // namespace host::dxf

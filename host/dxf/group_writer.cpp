@@ -80,7 +80,11 @@ void GroupWriter::Write(const DxfGroup& group) {
     switch (KindOf(group.code)) {
         case ValueKind::Real: return Real(group.code, group.Real());
         case ValueKind::Integer: return Integer(group.code, group.Integer());
-        case ValueKind::Text: return Text(group.code, group.Text());
+        case ValueKind::Text: {
+            // Spares the copy that Text() makes, which costs as much as writing a short text.
+            const auto* text = std::get_if<QString>(&group.value);
+            return Text(group.code, text ? QStringView(*text) : QStringView());
+        }
     }
 }
 

@@ -47,6 +47,7 @@ RecordParts SplitObject(const Record& record) {
     const auto xdata = std::ranges::find(record.groups, kApplicationCode, &DxfGroup::code);
     const int handleCode = record.type == u"DIMSTYLE" ? kDimStyleHandleCode : kHandleCode;
     RecordParts parts;
+    parts.fields.reserve(std::size_t(xdata - record.groups.begin()));
     parts.xdata = {xdata, record.groups.end()};
     std::span<const DxfGroup> rest(record.groups.begin(), xdata);
     while (!rest.empty() && !IsMarker(rest.front())) {
@@ -69,8 +70,10 @@ RecordParts SplitObject(const Record& record) {
 
 RecordParts SplitEntity(const Record& record) {
     RecordParts parts = SplitObject(record);
-    DxfGroups fields;
-    DxfGroups foreign{{kSubclassCode, kEntitySubclass}};
+    // The entity's own fields stay where they are, moved up over those taken out.
+    DxfGroups& fields = parts.fields;
+    auto kept = fields.begin();
+    DxfGroups foreign;
     bool shared = true;
     for (DxfGroup& group : parts.fields) {
         if (IsMarker(group)) shared = group.Text() == kEntitySubclass;
@@ -83,13 +86,18 @@ RecordParts SplitEntity(const Record& record) {
         // Careless programs write the layer behind the wrong marker.
         const bool strayLayer =
             group.code == kLayerCode && FindGroup(parts.properties, kLayerCode).code == 0;
-        DxfGroups& home = (shared && IsProperty(group.code)) || strayLayer ? parts.properties
-                          : shared && IsForeignProperty(group.code)        ? foreign
-                                                                           : fields;
-        home.push_back(std::move(group));
+        if ((shared && IsProperty(group.code)) || strayLayer) {
+            parts.properties.push_back(std::move(group));
+        } else if (shared && IsForeignProperty(group.code)) {
+            if (foreign.empty()) foreign.push_back({kSubclassCode, kEntitySubclass});
+            foreign.push_back(std::move(group));
+        } else {
+            if (&*kept != &group) *kept = std::move(group);
+            ++kept;
+        }
     }
-    parts.fields = std::move(fields);
-    if (foreign.size() > 1) parts.kept.insert(parts.kept.end(), foreign.begin(), foreign.end());
+    fields.erase(kept, fields.end());
+    parts.kept.insert(parts.kept.end(), foreign.begin(), foreign.end());
     return parts;
 }
 

@@ -14,8 +14,9 @@ namespace {
 
 constexpr double kFilledShare = 0.88;
 constexpr double kFlatness = 1e-6;  // thickness over size
-// Past so many, only some entities are drawn, and block references become boxes.
-constexpr std::size_t kMostEntities = 20'000;
+// Past so many, only some entities are drawn, and block references become boxes. A preview of
+// 255 by 188 pixels shows no more, and then costs a small part of a save.
+constexpr std::size_t kMostEntities = 4'000;
 
 std::optional<AcGeVector3d> FaceOnDirection(const AcDbExtents& box) {
     const AcGeVector3d size = box.size();
@@ -47,8 +48,27 @@ void FillClosedOutlines(QPainter& painter, const Scene& scene, const Camera& cam
     painter.fillPath(path, QColor(FaceColour(kForeground)));
 }
 
-// Half of them the largest, the other half an even share of the rest, which keeps the look of a
-// dense plan. In the order of the drawing, for what is drawn later covers what is drawn earlier.
+// About `most` of the indices below `count`, in their order. They are spread at random, yet the
+// same each time, for an even step would choose whole columns of a drawing laid out in a grid.
+std::vector<std::size_t> Spread(std::size_t count, std::size_t most) {
+    std::vector<std::size_t> kept;
+    const double share = double(most) / double(std::max(count, most));
+    const auto below = std::uint64_t(share * double(std::numeric_limits<std::uint32_t>::max()));
+    for (std::size_t i = 0; i < count; ++i) {
+        // splitmix64's mixing of the index
+        std::uint64_t z = (i + 1) * 0x9e3779b97f4a7c15ULL;
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        if (((z ^ (z >> 31)) & std::numeric_limits<std::uint32_t>::max()) <= below)
+            kept.push_back(i);
+    }
+    return kept;
+}
+
+// Half of them the largest, the other half a share of the rest, which keeps the look of a dense
+// plan. In the order of the drawing, for what is drawn later covers what is drawn earlier. They
+// depend on the entities alone, so that a drawing saved twice has the same preview. Their boxes
+// are those that the file's header needs too.
 AcDbObjectIdArray ChosenEntities(const AcDbDatabase& database) {
     const auto& boxes = database.entityExtents();
     if (boxes.size() <= kMostEntities) return {};
@@ -62,9 +82,8 @@ AcDbObjectIdArray ChosenEntities(const AcDbDatabase& database) {
     std::vector<std::size_t> rest;
     for (auto it = largest; it != bySize.end(); ++it) rest.push_back(it->second);
     std::ranges::sort(rest);
-    const double step = double(rest.size()) / double(kMostEntities - chosen.size());
-    for (double at = 0; at < double(rest.size()); at += step)
-        chosen.push_back(rest[std::size_t(at)]);
+    for (const std::size_t index : Spread(rest.size(), kMostEntities - chosen.size()))
+        chosen.push_back(rest[index]);
     std::ranges::sort(chosen);
     AcDbObjectIdArray ids;
     for (const std::size_t index : chosen) ids.push_back(boxes[index].first);

@@ -82,6 +82,33 @@ TEST(Preview, OfManyEntitiesShowsTheLargest) {
     EXPECT_EQ(picture.pixel(75, 25), FaceColour(kForeground));  // filled, as a closed outline is
 }
 
+// Laid out in a grid, as plans are, with the large circles in every 100th column.
+TEST_F(Dxf, ThePreviewOfALargeDrawingIsTheSameWheneverItIsSavedAndShowsAllOfIt) {
+    AcDbDatabase drawing;
+    constexpr int kColumns = 500, kCircles = 60'000;
+    for (int i = 0; i < kCircles; ++i) {
+        const AcGePoint3d centre(i % kColumns, i / kColumns, 0);
+        Add(drawing, AcDbCircle(centre, AcGeVector3d::kZAxis, i % 100 == 99 ? 0.45 : 0.2));
+    }
+    StorePreview(drawing);
+    const QByteArray saved = drawing.thumbnailBitmap();
+    StorePreview(drawing);
+    EXPECT_EQ(drawing.thumbnailBitmap(), saved);
+    const auto opened = Reopen(drawing);
+    StorePreview(*opened);
+    EXPECT_EQ(opened->thumbnailBitmap(), saved);
+
+    // Drawn in each tenth of its width, not only in the columns of the large circles.
+    const QImage picture = RenderPreview(drawing, {kColumns, 120});
+    int touched = 0;
+    for (int x = 0; x < kColumns; ++x) {
+        bool drawn = false;
+        for (int y = 0; y < picture.height() && !drawn; ++y) drawn = picture.pixel(x, y) != kPaper;
+        touched += drawn;
+    }
+    EXPECT_GT(touched, kColumns / 2);
+}
+
 TEST_F(Dxf, ASavedPreviewTakesAFewKilobytesAndOtherProgramsReadTheFile) {
     AcDbDatabase drawing;
     Add(drawing, AcDbCircle(AcGePoint3d(), AcGeVector3d::kZAxis, 1));

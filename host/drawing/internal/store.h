@@ -83,6 +83,7 @@ public:
     bool IsQuiet() const { return m_quiet > 0 || m_loading; }
 
     void BeginLoading();
+    void ExpectObjects(std::size_t count) { m_byHandle.reserve(count); }
     void EndLoading();
     bool SetHandle(AcDbStub& stub, AcDbHandle handle);
     void ReserveHandles(AcDbHandle seed);
