@@ -61,6 +61,28 @@ TEST_F(Database, ANumberThatIsNoneIsShownOnceInACommandAndNeverKept) {
     }
 }
 
+TEST_F(Database, ANegativeWeightOrLengthIsShownAndCountsAsNothing) {
+    WriteProducts(
+        "insert into products (ID, Wt, MaxLen) values ('A', -2.5, -96), ('B', 2.5, 96),"
+        " ('C', 0, 0)");
+    const auto fault = [](const char* column, const char* cell) {
+        return QString(
+                   "The product database gives A the %1 \"%2\", which is negative. It counts "
+                   "as 0.")
+            .arg(column, cell);
+    };
+    for (int command = 0; command < 2; ++command) {
+        const CatalogueScope scope;
+        EXPECT_EQ(GetProductWt("A"), 0);
+        EXPECT_EQ(GetProductMaxLen("A"), 0);
+        EXPECT_EQ(GetProductWt("B"), 2.5);
+        EXPECT_EQ(GetProductMaxLen("B"), 96);
+        EXPECT_EQ(GetProductWt("C"), 0);
+        EXPECT_EQ(GetProductMaxLen("C"), 0);
+        EXPECT_THAT(TakeMessages(), ElementsAre(fault("Wt", "-2.5"), fault("MaxLen", "-96.0")));
+    }
+}
+
 TEST_F(Database, AJoinGivesTheFirstColumnOfANameUnlessTheTableIsNamed) {
     WriteDatabase(
         "create table a (ID text); create table b (ID text);"

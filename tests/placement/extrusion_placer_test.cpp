@@ -183,6 +183,33 @@ TEST_F(ExtrusionPlacer, ABarPlacedWithoutTheCatalogueGetsItsDataWhenTheCatalogue
     for (const AcDbObjectId bar : lost) expectKnown(bar);
 }
 
+TEST_F(ExtrusionPlacer, ASizeThatTheCatalogueGivesAndIsNoneIsNamed) {
+    const std::pair<const char*, const char*> cases[]{
+        {"Ext_XDIM = 0", "the Ext_XDIM 0, which is not a size."},
+        {"Ext_XDIM = -1.5, Ext_YDIM = 0",
+         "the Ext_XDIM -1.5 and the Ext_YDIM 0, which are not sizes."},
+    };
+    const QScopedValueRollback<QString> changed(ProductDatabasePath, Path("changed.db"));
+    for (const auto& [change, told] : cases) {
+        SCOPED_TRACE(change);
+        QFile::remove(ProductDatabasePath);
+        QFile::copy(harness::AppPath("OrvantaProducts.db"), ProductDatabasePath);
+        const auto run = harness::RunPython(
+            "import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute(sys.argv[2]); "
+            "c.commit()",
+            {ProductDatabasePath,
+             QString("update products set %1 where ID = '15LT1515'").arg(change)});
+        EXPECT_EQ(run.err, "");
+        Choose(kSquare);
+        EXPECT_TRUE(Play("VLENPLACER\n0,0\n0\n5\n")
+                        .contains(QString("\nThe bar has no catalogue data: the product database "
+                                          "gives 15LT1515 %1 Its size and slots are filled in once "
+                                          "the database gives one, by the next command that uses "
+                                          "the bar or by AUDITOPPS.\n")
+                                      .arg(told)));
+    }
+}
+
 TEST_F(ExtrusionPlacer, EveryDocumentHasAllTheCommands) {
     Play("NEW\nKVROCLIST\n(c:kvroclist)\n");
     EXPECT_THAT(TheHost().CommandNames(),
