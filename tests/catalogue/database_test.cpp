@@ -1,5 +1,8 @@
 // The access layer, and what happens when the file is missing, damaged or replaced.
 
+#include <QDateTime>
+#include <QFileInfo>
+
 #include "catalogue_fixture.h"
 #include "kelvaro/catalogue/dao2_table_def.h"
 #include "kelvaro/catalogue/machining_tables.h"
@@ -160,6 +163,30 @@ TEST_F(Database, AReplacedOrRemovedFileShowsEvenWithinACommand) {
     QFile::remove(ProductDatabasePath);
     EXPECT_EQ(GetProductDescription("A"), kNoDescription);
     EXPECT_THAT(TakeMessages(), ElementsAre("Database not found"));
+}
+
+TEST_F(Database, ARowIsKeptFromCommandToCommandUntilTheFileIsSavedAgain) {
+    WriteProducts("insert into products (ID, Description, Wt) values ('A', 'First', 2)");
+    const auto command = [] {
+        const CatalogueScope scope;
+        return GetProductDescription("a") + ' ' + GetProductConditionalMachining("A");
+    };
+    EXPECT_EQ(command(), "First ");
+    const int statements = CatalogueStatements();
+    EXPECT_EQ(command(), "First ");
+    EXPECT_EQ(CatalogueStatements(), statements);
+
+    // Edited in place: the file keeps its size, and its clock is coarser than this test.
+    const QDateTime saved = QFileInfo(ProductDatabasePath).lastModified();
+    sqlite3* database = nullptr;
+    sqlite3_open(QFile::encodeName(ProductDatabasePath).constData(), &database);
+    sqlite3_exec(database, "update products set Description = 'Other'", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    QFile file(ProductDatabasePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(saved.addSecs(1), QFileDevice::FileModificationTime);
+    file.close();
+    EXPECT_EQ(command(), "Other ");
 }
 
 TEST_F(Database, AQuestionIsPutOnceInEachCommand) {

@@ -130,13 +130,13 @@ with sqlite3.connect(sys.argv[1]) as db:
     EXPECT_EQ(LoadExtrusionRecord(acdbEntLast()).XDim, 2);
 }
 
-TEST_F(ExtrusionPlacer, AsksTheCatalogueOncePerCommand) {
+TEST_F(ExtrusionPlacer, AsksTheCatalogueOnceWhileItIsUnchanged) {
     Choose(kSquare);
-    Play("VLENPLACER\n0,0\n0\n5\n");  // the module's own caches fill
+    Play("VLENPLACER\n0,0\n0\n5\n");
     const int before = CatalogueStatements();
     Play("VLENPLACER\n0,5\n0\n5\nVLENPLACER\n0,10\n0\n5\n");
     EXPECT_EQ(Entities().size(), 3);
-    EXPECT_EQ(CatalogueStatements() - before, 2);
+    EXPECT_EQ(CatalogueStatements(), before);
 }
 
 TEST_F(ExtrusionPlacer, AMissingOrDamagedDatabaseIsReported) {
