@@ -1,4 +1,5 @@
-// Finds which of many boxes meet, without trying every pair.
+// Finds which of many boxes meet, without trying every pair: only boxes that share a cell of a
+// grid are tried, so that the work grows with the number of boxes and not faster.
 
 #pragma once
 
