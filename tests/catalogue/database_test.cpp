@@ -15,6 +15,12 @@ namespace {
 using testing::ElementsAre;
 using Database = CatalogueFixture;
 
+// What is shown for a value of product A that is not used.
+QString FaultOfA(const char* column, const char* cell, const char* why) {
+    return QString("The product database gives A the %1 \"%2\", which %3. It counts as 0.")
+        .arg(column, cell, why);
+}
+
 TEST_F(Database, ValuesTakeTheDeclaredTypeOfTheirColumn) {
     WriteDatabase(
         "create table t (f BOOL, i integer, l long, d double, s text, r REAL, b byte, [25x] bool);"
@@ -44,10 +50,7 @@ TEST_F(Database, ANumberThatIsNoneIsShownOnceInACommandAndNeverKept) {
         "insert into products (ID, Wt, BOMsortGroup, NStock) values ('A', '12 mm', 'x', 'yes'),"
         " ('B', '2,5', '+3', '-1')");
     const auto fault = [](const char* column, const char* cell) {
-        return QString(
-                   "The product database gives A the %1 \"%2\", which is not a number. It "
-                   "counts as 0.")
-            .arg(column, cell);
+        return FaultOfA(column, cell, "is not a number");
     };
     for (int command = 0; command < 2; ++command) {
         const CatalogueScope scope;
@@ -68,12 +71,6 @@ TEST_F(Database, ANegativeWeightOrLengthIsShownAndCountsAsNothing) {
     WriteProducts(
         "insert into products (ID, Wt, MaxLen) values ('A', -2.5, -96), ('B', 2.5, 96),"
         " ('C', 0, 0)");
-    const auto fault = [](const char* column, const char* cell) {
-        return QString(
-                   "The product database gives A the %1 \"%2\", which is negative. It counts "
-                   "as 0.")
-            .arg(column, cell);
-    };
     for (int command = 0; command < 2; ++command) {
         const CatalogueScope scope;
         EXPECT_EQ(GetProductWt("A"), 0);
@@ -82,7 +79,8 @@ TEST_F(Database, ANegativeWeightOrLengthIsShownAndCountsAsNothing) {
         EXPECT_EQ(GetProductMaxLen("B"), 96);
         EXPECT_EQ(GetProductWt("C"), 0);
         EXPECT_EQ(GetProductMaxLen("C"), 0);
-        EXPECT_THAT(TakeMessages(), ElementsAre(fault("Wt", "-2.5"), fault("MaxLen", "-96.0")));
+        EXPECT_THAT(TakeMessages(), ElementsAre(FaultOfA("Wt", "-2.5", "is negative"),
+                                                FaultOfA("MaxLen", "-96.0", "is negative")));
     }
 }
 
