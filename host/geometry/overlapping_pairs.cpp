@@ -1,113 +1,133 @@
 #include "host/geometry/overlapping_pairs.h"
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace {
 
-// A box enters every cell that it covers. Where the boxes would enter more cells than this on
-// average, the cells are made coarser.
-constexpr double kCellsPerBox = 16;
-// Cells are never smaller than this part of the space, so that their numbers stay small.
-constexpr double kFinestCell = 1e-12;
+// Boxes in one leaf are tried against each other directly: fewer, larger leaves beat a deeper tree.
+constexpr std::size_t kLeafSize = 4;
 
-using Cell = std::array<std::int64_t, 3>;
+// A tree of boxes around boxes, kept in one array. A leaf holds `count` members, from `first` on.
+struct Node {
+    AcDbExtents box;
+    std::size_t first = 0, count = 0;  // count 0: an inner node
+    std::size_t low = 0, high = 0;
+    bool IsLeaf() const { return count > 0; }
+};
 
-// Cells about as large along each axis as the boxes are on average: a frame of bars then puts a
-// few boxes into each cell, however large the frame.
-class Grid {
+int LongestAxis(const AcGeVector3d& size) {
+    if (size.x >= size.y && size.x >= size.z) return 0;
+    return size.y >= size.z ? 1 : 2;
+}
+
+class Tree {
 public:
-    Grid(std::span<const AcDbExtents> boxes, std::span<const std::size_t> members) {
-        AcDbExtents space;
-        AcGeVector3d total;
-        for (const std::size_t i : members) {
-            space.addExt(boxes[i]);
-            total += boxes[i].size();
-        }
-        for (int axis = 0; axis < 3; ++axis) {
-            m_origin[axis] = space.minPoint()[axis];
-            const double extent = space.size()[axis];
-            const double mean = total[axis] / static_cast<double>(members.size());
-            m_cell[axis] =
-                std::max({mean, extent * kFinestCell, std::numeric_limits<double>::min()});
-        }
-        const double budget = kCellsPerBox * static_cast<double>(members.size());
-        while (CellCount(boxes, members) > budget)
-            for (double& size : m_cell) size *= 2;
+    Tree(std::span<const AcDbExtents> boxes, std::vector<std::size_t> members)
+        : m_boxes(boxes), m_members(std::move(members)) {
+        // Each level of the tree orders its members by them, so they are found once.
+        m_centres.reserve(boxes.size());
+        for (const AcDbExtents& box : boxes) m_centres.push_back(box.centre());
+        m_nodes.reserve(2 * m_members.size() / kLeafSize + 1);
+        Build(0, m_members.size());
     }
 
-    Cell CellOf(const AcGePoint3d& point) const {
-        Cell cell;
-        for (int axis = 0; axis < 3; ++axis)
-            cell[axis] = static_cast<std::int64_t>(
-                std::floor((point[axis] - m_origin[axis]) / m_cell[axis]));
-        return cell;
-    }
-
-    // Calls `visit` with each cell that the box covers.
-    template <typename Visit>
-    void ForEachCell(const AcDbExtents& box, Visit visit) const {
-        const Cell low = CellOf(box.minPoint()), high = CellOf(box.maxPoint());
-        for (std::int64_t x = low[0]; x <= high[0]; ++x)
-            for (std::int64_t y = low[1]; y <= high[1]; ++y)
-                for (std::int64_t z = low[2]; z <= high[2]; ++z) visit(Cell{x, y, z});
+    // Every pair of members whose boxes meet, each once and in no order.
+    std::vector<IndexPair> Pairs() {
+        m_pairs.clear();
+        Within(0);
+        return std::move(m_pairs);
     }
 
 private:
-    double CellCount(std::span<const AcDbExtents> boxes,
-                     std::span<const std::size_t> members) const {
-        double count = 0;
+    std::size_t Build(std::size_t first, std::size_t count) {
+        const std::size_t at = m_nodes.size();
+        m_nodes.emplace_back();
+        const std::span members(m_members.data() + first, count);
+        AcDbExtents box, centres;
         for (const std::size_t i : members) {
-            double cells = 1;
-            for (int axis = 0; axis < 3; ++axis) {
-                const double low = (boxes[i].minPoint()[axis] - m_origin[axis]) / m_cell[axis];
-                const double high = (boxes[i].maxPoint()[axis] - m_origin[axis]) / m_cell[axis];
-                cells *= std::floor(high) - std::floor(low) + 1;
-            }
-            count += cells;
+            box.addExt(m_boxes[i]);
+            centres.addPoint(m_centres[i]);
         }
-        return count;
+        m_nodes[at].box = box;
+        if (count <= kLeafSize) {
+            m_nodes[at].first = first;
+            m_nodes[at].count = count;
+            return at;
+        }
+        const int axis = LongestAxis(centres.size());
+        const std::size_t half = SplitPoint(members, axis);
+        const std::size_t low = Build(first, half);
+        const std::size_t high = Build(first + half, count - half);
+        m_nodes[at].low = low;
+        m_nodes[at].high = high;
+        return at;
     }
 
-    std::array<double, 3> m_origin{};
-    std::array<double, 3> m_cell{};  // along each axis
-};
-
-std::size_t Bucket(const Cell& cell, std::size_t buckets) {
-    std::uint64_t hash = 0;
-    for (const std::int64_t coordinate : cell) {
-        hash = (hash ^ static_cast<std::uint64_t>(coordinate)) * 0x9E3779B97F4A7C15ULL;
-        hash ^= hash >> 29;
+    // Orders the members along the axis and answers how many go into the lower half: about half,
+    // but boxes with one centre stay together where that leaves the halves no more than three to
+    // one, so that the halves meet at most where they touch and the tree stays shallow.
+    std::size_t SplitPoint(std::span<std::size_t> members, int axis) const {
+        constexpr double kSame = 1e-9;
+        const auto key = [&](std::size_t i) { return m_centres[i].asVector()[axis]; };
+        const std::ptrdiff_t half = std::ssize(members) / 2, slack = std::ssize(members) / 4;
+        const auto middle = members.begin() + half;
+        std::ranges::nth_element(members, middle, {}, key);
+        const double at = key(*middle);
+        const auto same = [&](std::size_t i) { return std::abs(key(i) - at) <= kSame; };
+        const auto lowEnd =
+            std::partition(members.begin(), middle, [&](std::size_t i) { return !same(i); });
+        const auto highEnd = std::partition(middle, members.end(), same);
+        const std::ptrdiff_t below = middle - lowEnd, above = highEnd - middle;
+        if (std::min(below, above) > slack) return members.size() / 2;
+        return static_cast<std::size_t>(below <= above ? half - below : half + above);
     }
-    return hash & (buckets - 1);
-}
 
-// The members of each bucket of cells, bucket after bucket. Cells that share a bucket are merged,
-// which only makes more pairs to try.
-struct Buckets {
-    std::vector<std::size_t> start;  // of each bucket in `members`, and the end
-    std::vector<std::size_t> members;
+    std::span<const std::size_t> MembersOf(const Node& leaf) const {
+        return {m_members.data() + leaf.first, leaf.count};
+    }
+
+    void Add(std::size_t i, std::size_t j) {
+        if (m_boxes[i].overlaps(m_boxes[j])) m_pairs.emplace_back(std::min(i, j), std::max(i, j));
+    }
+
+    // The pairs inside one subtree: those of each half, and those across the halves.
+    void Within(std::size_t at) {
+        const Node& node = m_nodes[at];
+        if (node.IsLeaf()) {
+            const auto members = MembersOf(node);
+            for (std::size_t a = 0; a < members.size(); ++a)
+                for (std::size_t b = a + 1; b < members.size(); ++b) Add(members[a], members[b]);
+            return;
+        }
+        Within(node.low);
+        Within(node.high);
+        Across(node.low, node.high);
+    }
+
+    // The pairs with one member in each of two disjoint subtrees.
+    void Across(std::size_t first, std::size_t second) {
+        const Node& a = m_nodes[first];
+        const Node& b = m_nodes[second];
+        if (!a.box.overlaps(b.box)) return;
+        if (a.IsLeaf() && b.IsLeaf()) {
+            for (const std::size_t i : MembersOf(a))
+                for (const std::size_t j : MembersOf(b)) Add(i, j);
+        } else if (b.IsLeaf() ||
+                   (!a.IsLeaf() && a.box.size().lengthSqrd() > b.box.size().lengthSqrd())) {
+            Across(a.low, second);
+            Across(a.high, second);
+        } else {
+            Across(first, b.low);
+            Across(first, b.high);
+        }
+    }
+
+    std::span<const AcDbExtents> m_boxes;
+    std::vector<AcGePoint3d> m_centres;
+    std::vector<std::size_t> m_members;
+    std::vector<Node> m_nodes;
+    std::vector<IndexPair> m_pairs;
 };
-
-Buckets Fill(std::span<const AcDbExtents> boxes, std::span<const std::size_t> members,
-             const Grid& grid) {
-    std::size_t entries = 0;
-    for (const std::size_t i : members) grid.ForEachCell(boxes[i], [&](const Cell&) { ++entries; });
-    const std::size_t buckets = std::bit_ceil(entries);
-    Buckets filled{std::vector<std::size_t>(buckets + 1, 0), std::vector<std::size_t>(entries)};
-    for (const std::size_t i : members)
-        grid.ForEachCell(boxes[i],
-                         [&](const Cell& cell) { ++filled.start[Bucket(cell, buckets) + 1]; });
-    for (std::size_t b = 0; b < buckets; ++b) filled.start[b + 1] += filled.start[b];
-    std::vector<std::size_t> next(filled.start.begin(), filled.start.end() - 1);
-    for (const std::size_t i : members)
-        grid.ForEachCell(
-            boxes[i], [&](const Cell& cell) { filled.members[next[Bucket(cell, buckets)]++] = i; });
-    return filled;
-}
 
 // Ascending order in linear time: by the first index through counting, then each run by the second.
 void SortPairs(std::vector<IndexPair>& pairs, std::size_t boxes) {
@@ -130,21 +150,7 @@ std::vector<IndexPair> OverlappingPairs(std::span<const AcDbExtents> boxes) {
         if (!boxes[i].isEmpty()) members.push_back(i);
     if (members.empty()) return {};
 
-    const Buckets buckets = Fill(boxes, members, Grid(boxes, members));
-    std::vector<IndexPair> pairs;
-    for (std::size_t b = 0; b + 1 < buckets.start.size(); ++b) {
-        const std::span bucket(buckets.members.data() + buckets.start[b],
-                               buckets.start[b + 1] - buckets.start[b]);
-        for (std::size_t x = 0; x < bucket.size(); ++x) {
-            for (std::size_t y = x + 1; y < bucket.size(); ++y) {
-                const std::size_t i = bucket[x], j = bucket[y];
-                if (i != j && boxes[i].overlaps(boxes[j]))
-                    pairs.emplace_back(std::min(i, j), std::max(i, j));
-            }
-        }
-    }
-    // A pair that shares several cells is found in each.
+    std::vector<IndexPair> pairs = Tree(boxes, std::move(members)).Pairs();
     SortPairs(pairs, boxes.size());
-    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     return pairs;
 }

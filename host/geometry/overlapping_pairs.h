@@ -1,5 +1,4 @@
-// Finds which of many boxes meet, without trying every pair: only boxes that share a cell of a
-// grid are tried, so that the work grows with the number of boxes and not faster.
+// Finds which of many boxes meet, without trying every pair.
 
 #pragma once
 
