@@ -32,22 +32,29 @@ bool IsUnselectable(const AcDbEntity& entity) {
 }
 
 // A drawing holds few DXF names and few layers, so that a walk through all of its entities need
-// match a pattern and open a layer only once for each.
+// match a pattern, look for a viewport and open a layer only once for each.
 class SelectionTest {
 public:
     explicit SelectionTest(const QString& typeFilter) : m_typeFilter(typeFilter) {}
 
     bool Passes(const AcDbEntity& entity) {
-        return HasType(entity) && !IsPaperView(entity) && !IsOnFrozenLayer(entity.layerId());
+        const Kind kind = KindOf(entity.dxfName());
+        return kind.hasType && !(kind.mayBeViewport && IsPaperView(entity)) &&
+               !IsOnFrozenLayer(entity.layerId());
     }
 
 private:
-    bool HasType(const AcDbEntity& entity) {
-        if (m_typeFilter.isEmpty()) return true;
-        const QString name = entity.dxfName();
-        for (const auto& [known, matches] : m_names)
-            if (known == name) return matches;
-        return m_names.emplace_back(name, acutWcMatchEx(name, m_typeFilter, true)).second;
+    struct Kind {
+        QString name;
+        bool hasType = false;
+        bool mayBeViewport = false;
+    };
+
+    const Kind& KindOf(const QString& name) {
+        for (const Kind& kind : m_kinds)
+            if (kind.name == name) return kind;
+        const bool hasType = m_typeFilter.isEmpty() || acutWcMatchEx(name, m_typeFilter, true);
+        return m_kinds.emplace_back(name, hasType, name == u"VIEWPORT");
     }
 
     bool IsOnFrozenLayer(AcDbObjectId layer) {
@@ -57,7 +64,7 @@ private:
     }
 
     QString m_typeFilter;
-    std::vector<std::pair<QString, bool>> m_names;
+    std::vector<Kind> m_kinds;
     std::unordered_map<AcDbObjectId, bool> m_frozenLayers;
 };
 
