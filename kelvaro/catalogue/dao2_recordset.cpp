@@ -123,8 +123,9 @@ double CDao2Recordset::Number(const QString& column) const {
 
 double CDao2Recordset::Amount(const QString& column) const {
     const double value = Number(column);
-    if (value >= 0) return value;
-    ReportCell(*ColumnOf(column), column, "is negative");
+    const auto found = ColumnOf(column);
+    if (value >= 0 || !found) return value;
+    ReportCell(*found, column, "is negative");
     return 0;
 }
 
