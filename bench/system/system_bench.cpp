@@ -17,8 +17,9 @@ namespace {
 
 constexpr int kExtrusions = 2000;
 constexpr int kGrowth = 10;
-// Copying, undoing that and the interference check exceed it, yet callgrind counts 10.0, 10.0 and
-// 11.2 times their instructions at 20,000: the rest is the memory hierarchy.
+// Copying, undoing that and the interference check have exceeded it, yet callgrind counts 10.0,
+// 10.0 and 11.8 times their instructions at 20,000 (the check's tree of boxes grows as n log n):
+// the rest is the memory hierarchy.
 constexpr double kGrowthLimit = 12;
 constexpr double kMemoryLimit = 150;  // megabytes
 constexpr int kRepeats = 3;

@@ -1,5 +1,8 @@
 #include "host/editor/current_space.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "host/drawing/drawing.h"
 #include "host/drawing/entities/viewport.h"
 #include "host/editor/document.h"
@@ -14,12 +17,56 @@ AcDbObjectId CurrentLayout() {
     return WorkingDatabase().layoutManager()->currentLayoutId();
 }
 
-bool IsUnselectable(const AcDbEntity& entity) {
+bool IsPaperView(const AcDbEntity& entity) {
     const auto* viewport = dynamic_cast<const AcDbViewport*>(&entity);
-    if (viewport && viewport->isPaperView()) return true;
-    const auto layer = OpenForRead<AcDbLayerTableRecord>(entity.layerId());
+    return viewport && viewport->isPaperView();
+}
+
+bool IsFrozen(AcDbObjectId layerId) {
+    const auto layer = OpenForRead<AcDbLayerTableRecord>(layerId);
     return layer && layer->isFrozen();
 }
+
+bool IsUnselectable(const AcDbEntity& entity) {
+    return IsPaperView(entity) || IsFrozen(entity.layerId());
+}
+
+// A drawing holds few DXF names and few layers, so that a walk through all of its entities need
+// match a pattern, look for a viewport and open a layer only once for each.
+class SelectionTest {
+public:
+    explicit SelectionTest(const QString& typeFilter) : m_typeFilter(typeFilter) {}
+
+    bool Passes(const AcDbEntity& entity) {
+        const Kind kind = KindOf(entity.dxfName());
+        return kind.hasType && !(kind.mayBeViewport && IsPaperView(entity)) &&
+               !IsOnFrozenLayer(entity.layerId());
+    }
+
+private:
+    struct Kind {
+        QString name;
+        bool hasType = false;
+        bool mayBeViewport = false;
+    };
+
+    const Kind& KindOf(const QString& name) {
+        for (const Kind& kind : m_kinds)
+            if (kind.name == name) return kind;
+        const bool hasType = m_typeFilter.isEmpty() || acutWcMatchEx(name, m_typeFilter, true);
+        return m_kinds.emplace_back(name, hasType, name == u"VIEWPORT");
+    }
+
+    bool IsOnFrozenLayer(AcDbObjectId layer) {
+        const auto [known, added] = m_frozenLayers.try_emplace(layer);
+        if (added) known->second = IsFrozen(layer);
+        return known->second;
+    }
+
+    QString m_typeFilter;
+    std::vector<Kind> m_kinds;
+    std::unordered_map<AcDbObjectId, bool> m_frozenLayers;
+};
 
 }  // namespace
 
@@ -56,10 +103,8 @@ AcDbObjectIdArray SelectableEntities(const QString& typeFilter) {
     AcDbObjectIdArray ids = EntityIds(CurrentSpace());
     // One look at each entity: in a large drawing a second walk would find none of them in the
     // cache.
-    std::erase_if(ids, [&](AcDbObjectId id) {
-        const auto entity = OpenForRead<AcDbEntity>(id);
-        return !HasType(*entity, typeFilter) || IsUnselectable(*entity);
-    });
+    SelectionTest test(typeFilter);
+    std::erase_if(ids, [&](AcDbObjectId id) { return !test.Passes(*OpenForRead<AcDbEntity>(id)); });
     return ids;
 }
 

@@ -20,7 +20,7 @@ public:
     static std::unique_ptr<AcDbRegion> createFromEdges(std::span<const AcDbCurve::Edge> edges);
 
     const char* className() const override { return "AcDbRegion"; }
-    QString dxfName() const override { return "REGION"; }
+    QString dxfName() const override { return QStringLiteral("REGION"); }
     // Its lines, arcs and circles.
     std::vector<std::unique_ptr<AcDbEntity>> explode() const override;
 };

@@ -39,7 +39,7 @@ public:
     std::vector<AcBrFace> faces() const;
 
     const char* className() const override { return "AcDb3dSolid"; }
-    QString dxfName() const override { return "3DSOLID"; }
+    QString dxfName() const override { return QStringLiteral("3DSOLID"); }
 
 private:
     Acad::ErrorStatus adopt(const host::Body& body);

@@ -28,7 +28,7 @@ BomLine ProductPricer::Line(const QString& part, int quantity) const {
     return {.partNumber = part.toUpper(),
             .quantity = quantity,
             .description = row.IsEOF() ? kNoDescription : row.Text("Description"),
-            .weight = row.Number("Wt"),
+            .weight = row.Amount("Wt"),
             .weightIsPerPiece = true,
             .unitPrice = ReadPrice(row, m_priceColumn),
             .sortGroup = group == 0 ? kUnsortedGroup : group,

@@ -115,16 +115,27 @@ double CDao2Recordset::Number(const QString& column) const {
     const auto found = ColumnOf(column);
     if (!found || (value.isValid() && value.typeId() != QMetaType::QString))
         return value.toDouble();
-    const QString& cell = m_result->rows[m_row][*found];
-    const CellNumber number = ReadCellNumber(cell);
+    const CellNumber number = ReadCellNumber(m_result->rows[m_row][*found]);
     if (number.fault.isEmpty()) return number.value;
+    ReportCell(*found, column, number.fault);
+    return 0;
+}
+
+double CDao2Recordset::Amount(const QString& column) const {
+    const double value = Number(column);
+    const auto found = ColumnOf(column);
+    if (value >= 0 || !found) return value;
+    ReportCell(*found, column, "is negative");
+    return 0;
+}
+
+void CDao2Recordset::ReportCell(int column, const QString& name, const QString& fault) const {
+    const auto& row = m_result->rows[m_row];
     // The row is named by its id, or else by its first value.
     const auto id = ColumnOf("ID");
     ReportCatalogueFault(QString("The product database gives %1 the %2 \"%3\", which %4. It "
                                  "counts as 0.")
-                             .arg(m_result->rows[m_row][id.value_or(0)], WithoutBrackets(column),
-                                  cell, number.fault));
-    return 0;
+                             .arg(row[id.value_or(0)], WithoutBrackets(name), row[column], fault));
 }
 
 int CDao2Recordset::Integer(const QString& column) const {

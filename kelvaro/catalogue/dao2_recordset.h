@@ -37,6 +37,9 @@ public:
     double Number(const QString& column) const;
     int Integer(const QString& column) const;
     bool Flag(const QString& column) const { return Number(column) != 0; }
+    // A price, weight or length, which cannot be below 0: a negative one is shown like a value
+    // that is no number, and counts as 0.
+    double Amount(const QString& column) const;
 
     // Of the current row; false when there is none.
     bool HasColumn(const QString& column) const { return ColumnOf(column).has_value(); }
@@ -47,6 +50,8 @@ private:
 
     // Of the current row.
     std::optional<int> ColumnOf(const QString& column) const;
+    // Shows why the cell of the current row in `column` is not used.
+    void ReportCell(int column, const QString& name, const QString& fault) const;
 
     std::shared_ptr<const Result> m_result;
     std::size_t m_row = 0;

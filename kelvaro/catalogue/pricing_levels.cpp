@@ -31,7 +31,7 @@ double ReadPrice(const CDao2Recordset& row, const QString& column) {
         ReportCatalogueFault("The product database gives " + row.Text("ID") + " no " + column +
                              ". It counts as 0.");
     }
-    return row.Number(column);
+    return row.Amount(column);
 }
 
 }  // namespace kelvaro

@@ -20,6 +20,9 @@ struct Catalogue {
     CDao2Database database;
     support::FileStamp stamp;
     std::vector<std::function<void()>> forgetters;
+    // Whole rows of "products" by upper-case id, kept while the file is unchanged: placing a
+    // thousand bars of one profile then reads its row once.
+    QHash<QString, CDao2Recordset> rows;
 
     // These last for one command.
     int scopes = 0;
@@ -61,6 +64,15 @@ QStringList QuestionOf(const QString& statement, const QVariantList& parameters)
     return question;
 }
 
+CDao2Recordset WholeRow(const QString& id) {
+    if (!OpenProductDatabase()) return {};
+    QHash<QString, CDao2Recordset>& rows = TheCatalogue().rows;
+    if (const auto kept = rows.constFind(id); kept != rows.cend()) return *kept;
+    CDao2Recordset row = QueryProducts("select * from products where ID = ?", {id});
+    if (row.IsOpen()) rows.insert(id, row);
+    return row;
+}
+
 bool HasColumns(const CDao2Recordset& row, const QString& columns) {
     const QStringList names = columns.split(u',');
     return !row.IsEOF() && std::ranges::all_of(names, [&](const QString& name) {
@@ -77,6 +89,7 @@ CDao2Database* OpenProductDatabase() {
 
     catalogue.stamp = stamp;
     catalogue.answers.clear();
+    catalogue.rows.clear();
     try {
         OpenWithRetry(catalogue.database);
     } catch (const CDao2Exception& error) {
@@ -104,18 +117,15 @@ CDao2Recordset QueryProducts(const QString& statement, const QVariantList& param
     return rows;
 }
 
-// In a command a part is asked for in several ways. Its whole row answers them all with the same
-// values, once it is seen to have their columns; a column that it lacks is asked for, so that the
-// error is shown.
+// A part is asked for in several ways. Its whole row answers them all with the same values, once
+// it is seen to have their columns; a column that it lacks is asked for, so that the error is
+// shown. A failure is shown once, by the question for the whole row.
 CDao2Recordset ProductRow(const QString& id, const char* columns) {
-    const QVariantList key{id.toUpper()};
+    const QString key = id.toUpper();
     const QString listed(columns);
-    const auto whole = [&] { return QueryProducts("select * from products where ID = ?", key); };
-    if (listed == u"*") return whole();
-    if (TheCatalogue().scopes > 0) {
-        if (CDao2Recordset row = whole(); HasColumns(row, listed)) return row;
-    }
-    return QueryProducts("select ID," + listed + " from products where ID = ?", key);
+    const CDao2Recordset row = WholeRow(key);
+    if (!row.IsOpen() || listed == u"*" || HasColumns(row, listed)) return row;
+    return QueryProducts("select ID," + listed + " from products where ID = ?", {key});
 }
 
 int CatalogueStatements() {

@@ -21,7 +21,8 @@ namespace kelvaro {
 CDao2Recordset QueryProducts(const QString& statement, const QVariantList& parameters = {});
 
 // The row of table "products" for an id in any case; IsEOF() when there is none. It has the
-// column ID besides `columns`.
+// column ID besides `columns`. Rows are kept from command to command while the file keeps its
+// size and time.
 CDao2Recordset ProductRow(const QString& id, const char* columns = "*");
 
 // The shared connection, opened anew when the file has changed. A failed open is tried once more

@@ -1,7 +1,5 @@
 #include "kelvaro/catalogue/product_lookups.h"
 
-#include <algorithm>
-
 #include "kelvaro/catalogue/catalogue_map.h"
 #include "kelvaro/catalogue/pricing_levels.h"
 #include "kelvaro/catalogue/product_database.h"
@@ -89,7 +87,7 @@ bool GetProductDisableOppPlacement(const QString& id) {
 }
 
 double GetProductMaxLen(const QString& id) {
-    return std::max(0.0, ProductRow(id, "MaxLen").Number("MaxLen"));
+    return ProductRow(id, "MaxLen").Amount("MaxLen");
 }
 
 PanelHatch GetProductPanelHatch(const QString& id) {
@@ -128,7 +126,7 @@ QString GetProductSawCut(const QString& id) {
 }
 
 double GetProductWt(const QString& id) {
-    return CachedColumn(weights, id, "Wt", &CDao2Recordset::Number);
+    return CachedColumn(weights, id, "Wt", &CDao2Recordset::Amount);
 }
 
 double GetProductPrice(const QString& id, int pricingLevel) {

@@ -35,6 +35,24 @@ bool CheckLength(const QString& partNumber, double length) {
     return false;
 }
 
+// A row that was read but gives no size is told apart from one that could not be read.
+QString WhyNoCatalogueData(const QString& partNumber, const ExtrusionProfile& profile) {
+    const QString later =
+        " Its size and slots are filled in once the database %1, by the next "
+        "command that uses the bar or by AUDITOPPS.";
+    if (profile.Id.isEmpty())
+        return "\nThe bar has no catalogue data: " + partNumber +
+               " could not be read from the product database." + later.arg("can be read");
+    QStringList sizes;
+    for (const auto& [column, value] :
+         {std::pair("Ext_XDIM", profile.XDim), {"Ext_YDIM", profile.YDim}})
+        if (value <= 0) sizes << QString("the %1 %2").arg(column, support::ShortestText(value));
+    return "\nThe bar has no catalogue data: the product database gives " + partNumber + ' ' +
+           sizes.join(" and ") +
+           (sizes.size() == 1 ? ", which is not a size." : ", which are not sizes.") +
+           later.arg("gives one");
+}
+
 }  // namespace
 
 void VLENPLACER() {
@@ -60,10 +78,7 @@ void VLENPLACER() {
         BuildExtrusionSolid(WorkingDatabase().modelSpaceId(), part->drawing,
                             {placed->position, direction, placed->rotation, length}, "0", profile);
         if (!HasCatalogueData(profile) && !std::exchange(told, true))
-            acutPrintf("\nThe bar has no catalogue data: " + part->number +
-                       " could not be read from the product database. Its size and slots are "
-                       "filled in once the database can be read, by the next command that uses "
-                       "the bar or by AUDITOPPS.");
+            acutPrintf(WhyNoCatalogueData(part->number, profile));
     } while (part->repeat);
     RegenerateBomIfPresent();
 }

@@ -1,5 +1,8 @@
 // The access layer, and what happens when the file is missing, damaged or replaced.
 
+#include <QDateTime>
+#include <QFileInfo>
+
 #include "catalogue_fixture.h"
 #include "kelvaro/catalogue/dao2_table_def.h"
 #include "kelvaro/catalogue/machining_tables.h"
@@ -11,6 +14,12 @@ namespace {
 
 using testing::ElementsAre;
 using Database = CatalogueFixture;
+
+// What is shown for a value of product A that is not used.
+QString FaultOfA(const char* column, const char* cell, const char* why) {
+    return QString("The product database gives A the %1 \"%2\", which %3. It counts as 0.")
+        .arg(column, cell, why);
+}
 
 TEST_F(Database, ValuesTakeTheDeclaredTypeOfTheirColumn) {
     WriteDatabase(
@@ -41,10 +50,7 @@ TEST_F(Database, ANumberThatIsNoneIsShownOnceInACommandAndNeverKept) {
         "insert into products (ID, Wt, BOMsortGroup, NStock) values ('A', '12 mm', 'x', 'yes'),"
         " ('B', '2,5', '+3', '-1')");
     const auto fault = [](const char* column, const char* cell) {
-        return QString(
-                   "The product database gives A the %1 \"%2\", which is not a number. It "
-                   "counts as 0.")
-            .arg(column, cell);
+        return FaultOfA(column, cell, "is not a number");
     };
     for (int command = 0; command < 2; ++command) {
         const CatalogueScope scope;
@@ -58,6 +64,23 @@ TEST_F(Database, ANumberThatIsNoneIsShownOnceInACommandAndNeverKept) {
         EXPECT_EQ(GetProductNStock("B", ""), "Non-Stock: Call for Availability");
         EXPECT_THAT(TakeMessages(), ElementsAre(fault("Wt", "12 mm"), fault("BOMsortGroup", "x"),
                                                 fault("NStock", "yes")));
+    }
+}
+
+TEST_F(Database, ANegativeWeightOrLengthIsShownAndCountsAsNothing) {
+    WriteProducts(
+        "insert into products (ID, Wt, MaxLen) values ('A', -2.5, -96), ('B', 2.5, 96),"
+        " ('C', 0, 0)");
+    for (int command = 0; command < 2; ++command) {
+        const CatalogueScope scope;
+        EXPECT_EQ(GetProductWt("A"), 0);
+        EXPECT_EQ(GetProductMaxLen("A"), 0);
+        EXPECT_EQ(GetProductWt("B"), 2.5);
+        EXPECT_EQ(GetProductMaxLen("B"), 96);
+        EXPECT_EQ(GetProductWt("C"), 0);
+        EXPECT_EQ(GetProductMaxLen("C"), 0);
+        EXPECT_THAT(TakeMessages(), ElementsAre(FaultOfA("Wt", "-2.5", "is negative"),
+                                                FaultOfA("MaxLen", "-96.0", "is negative")));
     }
 }
 
@@ -138,6 +161,30 @@ TEST_F(Database, AReplacedOrRemovedFileShowsEvenWithinACommand) {
     QFile::remove(ProductDatabasePath);
     EXPECT_EQ(GetProductDescription("A"), kNoDescription);
     EXPECT_THAT(TakeMessages(), ElementsAre("Database not found"));
+}
+
+TEST_F(Database, ARowIsKeptFromCommandToCommandUntilTheFileIsSavedAgain) {
+    WriteProducts("insert into products (ID, Description, Wt) values ('A', 'First', 2)");
+    const auto command = [] {
+        const CatalogueScope scope;
+        return GetProductDescription("a") + ' ' + GetProductConditionalMachining("A");
+    };
+    EXPECT_EQ(command(), "First ");
+    const int statements = CatalogueStatements();
+    EXPECT_EQ(command(), "First ");
+    EXPECT_EQ(CatalogueStatements(), statements);
+
+    // Edited in place: the file keeps its size, and its clock is coarser than this test.
+    const QDateTime saved = QFileInfo(ProductDatabasePath).lastModified();
+    sqlite3* database = nullptr;
+    sqlite3_open(QFile::encodeName(ProductDatabasePath).constData(), &database);
+    sqlite3_exec(database, "update products set Description = 'Other'", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    QFile file(ProductDatabasePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(saved.addSecs(1), QFileDevice::FileModificationTime);
+    file.close();
+    EXPECT_EQ(command(), "Other ");
 }
 
 TEST_F(Database, AQuestionIsPutOnceInEachCommand) {

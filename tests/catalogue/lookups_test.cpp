@@ -30,7 +30,9 @@ TEST_F(Lookups, TellAnEmptyValueFromAMissingProduct) {
     EXPECT_EQ(GetProductNStock("A", "Loose"), "Loose - Non-Stock: Call for Availability");
     EXPECT_EQ(GetProductNStock("B", "Loose"), "Loose");
     EXPECT_EQ(GetProductMaxLen("A"), 242);
-    EXPECT_EQ(GetProductMaxLen("B"), 0);
+    EXPECT_EQ(GetProductMaxLen("B"), 0);  // no limit, yet not taken silently
+    EXPECT_THAT(TakeMessages(), ElementsAre("The product database gives B the MaxLen \"-5.0\", "
+                                            "which is negative. It counts as 0."));
     EXPECT_EQ(GetProductPanelHatch("A").pattern, "NET");
     EXPECT_EQ(GetProductPanelHatch("B").scale, 0);
     EXPECT_EQ(GetProductPanelHatch("C").scale, 1);

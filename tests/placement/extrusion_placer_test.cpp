@@ -133,13 +133,13 @@ with sqlite3.connect(sys.argv[1]) as db:
     EXPECT_EQ(LoadExtrusionRecord(acdbEntLast()).XDim, 2);
 }
 
-TEST_F(ExtrusionPlacer, AsksTheCatalogueOncePerCommand) {
+TEST_F(ExtrusionPlacer, AsksTheCatalogueOnceWhileItIsUnchanged) {
     Choose(kSquare);
-    Play("VLENPLACER\n0,0\n0\n5\n");  // the module's own caches fill
+    Play("VLENPLACER\n0,0\n0\n5\n");
     const int before = CatalogueStatements();
     Play("VLENPLACER\n0,5\n0\n5\nVLENPLACER\n0,10\n0\n5\n");
     EXPECT_EQ(Entities().size(), 3);
-    EXPECT_EQ(CatalogueStatements() - before, 2);
+    EXPECT_EQ(CatalogueStatements(), before);
 }
 
 TEST_F(ExtrusionPlacer, AMissingOrDamagedDatabaseIsReported) {
@@ -184,6 +184,33 @@ TEST_F(ExtrusionPlacer, ABarPlacedWithoutTheCatalogueGetsItsDataWhenTheCatalogue
     EXPECT_EQ(EntityXData(lost[0]).GetReal(key::kExtXDim), 0.0);
     Play("KVROBOM\n!click OK");
     for (const AcDbObjectId bar : lost) expectKnown(bar);
+}
+
+TEST_F(ExtrusionPlacer, ASizeThatTheCatalogueGivesAndIsNoneIsNamed) {
+    const std::pair<const char*, const char*> cases[]{
+        {"Ext_XDIM = 0", "the Ext_XDIM 0, which is not a size."},
+        {"Ext_XDIM = -1.5, Ext_YDIM = 0",
+         "the Ext_XDIM -1.5 and the Ext_YDIM 0, which are not sizes."},
+    };
+    const QScopedValueRollback<QString> changed(ProductDatabasePath, Path("changed.db"));
+    for (const auto& [change, told] : cases) {
+        SCOPED_TRACE(change);
+        QFile::remove(ProductDatabasePath);
+        QFile::copy(harness::AppPath("OrvantaProducts.db"), ProductDatabasePath);
+        const auto run = harness::RunPython(
+            "import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute(sys.argv[2]); "
+            "c.commit()",
+            {ProductDatabasePath,
+             QString("update products set %1 where ID = '15LT1515'").arg(change)});
+        EXPECT_EQ(run.err, "");
+        Choose(kSquare);
+        EXPECT_TRUE(Play("VLENPLACER\n0,0\n0\n5\n")
+                        .contains(QString("\nThe bar has no catalogue data: the product database "
+                                          "gives 15LT1515 %1 Its size and slots are filled in once "
+                                          "the database gives one, by the next command that uses "
+                                          "the bar or by AUDITOPPS.\n")
+                                      .arg(told)));
+    }
 }
 
 TEST_F(ExtrusionPlacer, EveryDocumentHasAllTheCommands) {

@@ -42,6 +42,8 @@ TEST_F(CatalogueValues, APriceIsReadWholeOrShownOnceAndCountsAsNothing) {
          "thousands. It counts as 0."},
         {"1e308", "the Tier4 \"1.0e+308\", which is far beyond any real value. It counts as 0."},
         {"null", "no Tier4. It counts as 0."},
+        {"-19.4", "the Tier4 \"-19.4\", which is negative. It counts as 0."},
+        {"'-19,40'", "the Tier4 \"-19,40\", which is negative. It counts as 0."},
     };
     PlaceThreeBars();
     for (const auto& [cell, message] : cells) {

@@ -73,12 +73,32 @@ TEST(OverlappingPairs, AreThoseThatTryingEveryPairFinds) {
         const P corner{whole(40), whole(40), whole(40)};
         boxes.emplace_back(corner, corner + V(whole(20), whole(4), whole(4)));
     }
-    std::vector<IndexPair> expected;
-    for (std::size_t i = 3; i < boxes.size(); ++i)
-        for (std::size_t j = i + 1; j < boxes.size(); ++j)
-            if (boxes[i].overlaps(boxes[j])) expected.emplace_back(i, j);
+    // One around all, flat ones, points and twins: none of them may hide a pair.
+    boxes.emplace_back(P(-100, -100, -100), P(100, 100, 100));
+    for (int i = 0; i < 40; ++i) {
+        const P corner{whole(40), whole(40), whole(40)};
+        boxes.emplace_back(corner, corner + V(whole(8), whole(8), 0));
+        boxes.emplace_back(corner, corner);
+        boxes.push_back(boxes[3 + i]);
+    }
+    const auto everyPair = [](const std::vector<AcDbExtents>& all) {
+        std::vector<IndexPair> found;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            for (std::size_t j = i + 1; j < all.size(); ++j)
+                if (!all[i].isEmpty() && all[i].overlaps(all[j])) found.emplace_back(i, j);
+        return found;
+    };
+    const std::vector<IndexPair> expected = everyPair(boxes);
     ASSERT_GT(expected.size(), 100U);
     EXPECT_EQ(OverlappingPairs(boxes), expected);
+
+    // All in one plane, as in a flat drawing.
+    std::vector<AcDbExtents> flat;
+    while (flat.size() < 200) {
+        const P corner{whole(40), whole(40), 0};
+        flat.emplace_back(corner, corner + V(whole(8), whole(8), 0));
+    }
+    EXPECT_EQ(OverlappingPairs(flat), everyPair(flat));
 }
 
 }  // namespace

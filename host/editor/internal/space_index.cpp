@@ -10,7 +10,9 @@
 namespace host {
 namespace {
 
-constexpr std::size_t kRunLength = 64;
+constexpr std::size_t kRunLength = 64;  // entries in a run
+constexpr std::size_t kRunsPerBlock = 64;
+constexpr std::size_t kBlockLength = kRunLength * kRunsPerBlock;  // entries
 
 }  // namespace
 
@@ -19,11 +21,15 @@ AcDbObjectIdArray SpaceIndex::EntitiesAround(AcDbObjectId space, const AcGePoint
     Refresh(space);
     const AcDbExtents spot(point, point);
     AcDbObjectIdArray ids;
-    for (std::size_t run = 0; run < m_runBoxes.size(); ++run) {
-        if (!m_runBoxes[run].overlaps(spot, reach)) continue;
-        const std::size_t end = std::min((run + 1) * kRunLength, m_entries.size());
-        for (std::size_t i = run * kRunLength; i < end; ++i) {
-            if (m_entries[i].box.overlaps(spot, reach)) ids.push_back(m_entries[i].id);
+    for (std::size_t block = 0; block < m_blockBoxes.size(); ++block) {
+        if (!m_blockBoxes[block].overlaps(spot, reach)) continue;
+        const std::size_t lastRun = std::min((block + 1) * kRunsPerBlock, m_runBoxes.size());
+        for (std::size_t run = block * kRunsPerBlock; run < lastRun; ++run) {
+            if (!m_runBoxes[run].overlaps(spot, reach)) continue;
+            const std::size_t end = std::min((run + 1) * kRunLength, m_entries.size());
+            for (std::size_t i = run * kRunLength; i < end; ++i) {
+                if (m_entries[i].box.overlaps(spot, reach)) ids.push_back(m_entries[i].id);
+            }
         }
     }
     return ids;
@@ -64,6 +70,7 @@ void SpaceIndex::Walk(AcDbObjectId space, bool blocksChanged) {
     const std::vector<Entry> old = std::exchange(m_entries, {});
     m_entries.reserve(old.size() + 1);
     m_runBoxes.clear();
+    m_blockBoxes.clear();
     m_positions.clear();
     auto known = old.begin();
     for (const AcDbObjectId id : EntityIds(space)) {
@@ -82,9 +89,11 @@ void SpaceIndex::Put(std::size_t position, const Entry& entry) {
         m_entries.emplace_back();
         m_positions.emplace(entry.id, position);
         m_runBoxes.resize(position / kRunLength + 1);
+        m_blockBoxes.resize(position / kBlockLength + 1);
     }
     m_entries[position] = entry;
     m_runBoxes[position / kRunLength].addExt(entry.box);
+    m_blockBoxes[position / kBlockLength].addExt(entry.box);
 }
 
 }  // namespace host

@@ -29,9 +29,11 @@ private:
     void Put(std::size_t position, const Entry& entry);
 
     std::vector<Entry> m_entries;  // in drawing order; an erased entity's box is empty
-    // Around each run of entries. What was drawn in a row mostly lies together, so that a pick can
-    // pass over most runs.
+    // Around each run of entries, and around each block of runs. What was drawn in a row mostly
+    // lies together, so that a pick can pass over most blocks, and over most runs of the rest: a
+    // pick then costs little more in a large drawing than in a small one.
     std::vector<AcDbExtents> m_runBoxes;
+    std::vector<AcDbExtents> m_blockBoxes;
     std::unordered_map<AcDbObjectId, std::size_t> m_positions;  // in m_entries
 
     // As of the last refresh.
