@@ -1,5 +1,6 @@
 // Drawings that other programs made come back whole through OPEN and SAVEAS, as ezdxf sees them,
-// and what we saved comes back the same when it is opened and saved again. Each drawing in
+// and what we saved comes back the same, in the same bytes but for its preview, when it is opened
+// and saved again. Each drawing in
 // drawings/ is small and shows one form that was once lost.
 
 #include <QDir>
@@ -17,6 +18,20 @@ protected:
         const auto result = harness::RunProgram(harness::AppPath("kelvaro"),
                                                 {"--script", Path("save.scr")}, Path("."));
         EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    }
+
+    // The lines of a file but for the preview image, which differs from save to save.
+    static QList<QByteArray> WithoutPreview(const QString& path) {
+        const QList<QByteArray> lines = harness::ReadFile(path).split('\n');
+        QList<QByteArray> kept;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i % 2 == 0 && lines[i].trimmed() == "310") {
+                ++i;
+            } else {
+                kept.push_back(lines[i]);
+            }
+        }
+        return kept;
     }
 
     // What compare_drawings.py finds lost; empty when nothing is.
@@ -38,6 +53,8 @@ TEST_F(WholeDrawings, ComeBackWithTheirHandlesAndStayTheSame) {
         EXPECT_EQ(Losses(drawings.filePath(name), Path("once.dxf")), "") << name.toStdString();
         SaveThrough(Path("once.dxf"), Path("twice.dxf"));
         EXPECT_EQ(Losses(Path("once.dxf"), Path("twice.dxf")), "") << name.toStdString();
+        EXPECT_TRUE(WithoutPreview(Path("once.dxf")) == WithoutPreview(Path("twice.dxf")))
+            << name.toStdString() << " is saved differently the second time";
     }
 }
 
