@@ -20,20 +20,6 @@ protected:
         EXPECT_EQ(result.status, 0) << result.err.toStdString();
     }
 
-    // The lines of a file but for the preview image, which differs from save to save.
-    static QList<QByteArray> WithoutPreview(const QString& path) {
-        const QList<QByteArray> lines = harness::ReadFile(path).split('\n');
-        QList<QByteArray> kept;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i % 2 == 0 && lines[i].trimmed() == "310") {
-                ++i;
-            } else {
-                kept.push_back(lines[i]);
-            }
-        }
-        return kept;
-    }
-
     // What compare_drawings.py finds lost; empty when nothing is.
     static QString Losses(const QString& before, const QString& after) {
         const auto result = harness::RunPython(
