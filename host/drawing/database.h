@@ -63,6 +63,10 @@ struct AcDbModelView {
 struct AcDbFrameHandles {
     AcDbHandle begin;
     AcDbHandle end;
+    // What else the BLOCK of a file said: the layer it stood on, null for "0", and the path that
+    // its flags did not make an external reference of.
+    AcDbObjectId layer;
+    QString path;
 };
 
 // What a save gave to the records that exist only in the file, so that the next save gives the

@@ -27,6 +27,8 @@ struct DxfGroup {
     int code = 0;
     std::variant<QString, double, std::int64_t> value;
 
+    bool operator==(const DxfGroup&) const = default;  // of one kind, exactly
+
     // Empty or 0 for a value of another kind; numbers convert.
     QString Text() const;
     double Real() const;
@@ -106,6 +108,58 @@ public:
     void Normal(const AcGeVector3d& value);        // nothing for the z axis
     void Id(int code, AcDbObjectId value);         // "0" for a null or erased one
     void TextStyle(int code, AcDbObjectId style);  // its name; nothing for a null one
+};
+
+// Gathers groups instead of writing them, such as the fields of an entity, to tell whether they
+// changed. It makes no blocks.
+class DxfGroupList : public DxfOutFiler {
+public:
+    explicit DxfGroupList(bool release12 = false) : m_release12(release12) {}
+
+    bool IsRelease12() const override { return m_release12; }
+    void Write(DxfGroup group) override;
+    QString AnonymousBlock(char, std::vector<std::unique_ptr<AcDbEntity>>, AcDbObjectId) override;
+    QString ClaimBlock(AcDbObjectId) override;
+
+    DxfGroups groups;
+
+private:
+    bool m_release12;
+};
+
+// The file keeps some fields in another form than the host, such as a point in the coordinates
+// of its entity's plane or an angle in degrees, and the way there and back is not exact. A field
+// that nothing changed since it was read is written as it was read, so that a drawing saved again
+// and again does not move.
+class DxfAsRead {
+public:
+    // `read` is the field as the file had it, in the form that `write` gives it; `write` writes
+    // the field as the host holds it, just read.
+    template <class Writer>
+    void Remember(DxfGroups read, const Writer& write) {
+        DxfGroupList written;
+        write(written);
+        if (read == written.groups) return m_forms.reset();
+        m_forms = std::make_shared<const Forms>(Forms{std::move(read), std::move(written.groups)});
+    }
+
+    // What `write` writes, or the field as it was read while that is what it still comes to.
+    template <class Writer>
+    void Write(DxfOutFiler& out, const Writer& write) const {
+        if (!m_forms) return write(out);
+        DxfGroupList now(out.IsRelease12());
+        write(now);
+        const DxfGroups& chosen = now.groups == m_forms->written ? m_forms->read : now.groups;
+        for (const DxfGroup& group : chosen) out.Write(group);
+    }
+
+private:
+    struct Forms {
+        DxfGroups read;
+        DxfGroups written;
+    };
+
+    std::shared_ptr<const Forms> m_forms;  // none while both forms are the same
 };
 
 // Makes a class of entity known to the reader. Define one beside each class:

@@ -27,6 +27,9 @@ public:
     void setTabOrder(int order) { set(m_tabOrder, order); }
     const Limits& limits() const { return m_limits; }
     void setLimits(const Limits& limits) { set(m_limits, limits); }
+    // How a file had them, such as empty for a sheet never shown, which the host replaces.
+    const DxfAsRead& limitsAsRead() const { return m_limitsAsRead; }
+    void setLimitsAsRead(DxfAsRead asRead) { set(m_limitsAsRead, std::move(asRead)); }
 
     // By number: the paper's own viewport comes first.
     AcDbObjectIdArray getViewportArray() const;
@@ -38,6 +41,7 @@ private:
     AcDbObjectId m_block;
     int m_tabOrder = 0;
     Limits m_limits;
+    DxfAsRead m_limitsAsRead;
     AcDbObjectId m_activeViewport;
 };
 

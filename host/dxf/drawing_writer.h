@@ -81,6 +81,7 @@ private:
     // write_tables.cpp
     SectionWriter TablesSection();
     void WriteTable(const TableForm& form, SectionWriter& out);
+    bool AddsModelView(const AcDbObjectIdArray& kept) const;
     void WriteViewports(AcDbObjectIdArray kept, AcDbHandle table, SectionWriter& out);
     void WriteBlockRecords(const TableForm& form, AcDbHandle table, SectionWriter& out) const;
     void WriteForeignTableRecord(AcDbObjectId id, AcDbHandle table, SectionWriter& out) const;
@@ -89,7 +90,13 @@ private:
 
     // write_objects.cpp
     SectionWriter ObjectsSection();
-    void WriteObject(AcDbObjectId id, SectionWriter& out, std::span<const DxfGroup> more = {});
+    // An entry of the root dictionary that exists only in the file, and what writes its records.
+    struct FileEntry {
+        QString name;
+        AcDbHandle handle;
+        std::function<void()> write;
+    };
+    void WriteObject(AcDbObjectId id, SectionWriter& out, std::span<const FileEntry> more = {});
     void WritePlotStyles(AcDbHandle dictionary, SectionWriter& out);
     void WriteShapeRecords(const Block& block, SectionWriter& out);
 

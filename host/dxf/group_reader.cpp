@@ -1,5 +1,6 @@
 #include "host/dxf/group_reader.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "host/dxf/group_codes.h"
@@ -10,6 +11,9 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr QStringView kFirstUtf8Release = u"AC1021";
+constexpr int kChunkCode = 3;  // of an MTEXT's text, before the rest in group 1
+constexpr std::string_view kEscapeStart = "\\U+";
+constexpr std::size_t kEscapeLength = kEscapeStart.size() + 4;
 
 std::string_view Trimmed(std::string_view text) {
     // Old programs end the file with a Ctrl-Z, which goes with the blanks.
@@ -45,6 +49,7 @@ std::optional<DxfGroup> GroupReader::Next() {
         if (m_rest.empty()) throw EndsTooEarly(m_line);
         const std::string_view value = TakeLine();
         if (code == kCommentCode) continue;
+        if (code == kTypeCode) m_inMText = Trimmed(value) == "MTEXT";
         switch (KindOf(code)) {
             case ValueKind::Real: return DxfGroup{code, ParseReal(value)};
             case ValueKind::Integer: return DxfGroup{code, ParseInteger(value)};
@@ -89,6 +94,12 @@ QString GroupReader::ParseText(int code, std::string_view line) {
         if (isNew) name->second = DecodeText(line, m_encoding);
         return name->second;
     }
+    std::string joined;
+    if (!m_carried.empty() && (code == kChunkCode || code == 1)) {
+        joined = std::exchange(m_carried, {}).append(line);
+        line = joined;
+    }
+    line = CarryCutEnd(code, line);
     QString text;
     while (Continues(code, line)) {
         line.remove_suffix(kContinuationMark.size());
@@ -99,6 +110,37 @@ QString GroupReader::ParseText(int code, std::string_view line) {
     text += DecodeText(line, m_encoding);
     FollowHeader(code, text);
     return text;
+}
+
+// Some programs cut the text of an MTEXT at a fixed length, even inside a "\U+" escape or the
+// bytes of one character. What the cut left unfinished goes on in the next chunk, so that the
+// text is decoded as if it were joined.
+std::string_view GroupReader::CarryCutEnd(int code, std::string_view line) {
+    if (!m_inMText || code != kChunkCode) return line;
+    const auto next = Parse<int>(m_rest.substr(0, m_rest.find('\n')));
+    if (next != kChunkCode && next != 1) return line;
+    std::size_t cut = 0;
+    for (std::size_t length = 1; length < kEscapeLength && length <= line.size(); ++length) {
+        const std::string_view end = line.substr(line.size() - length);
+        const std::size_t fixed = std::min(length, kEscapeStart.size());
+        const bool digits = std::ranges::all_of(end.substr(fixed), [](char c) {
+            return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+        });
+        if (end.substr(0, fixed) == kEscapeStart.substr(0, fixed) && digits) cut = length;
+    }
+    if (cut == 0 && m_encoding.utf8) {
+        // A lead byte of UTF-8 tells how many bytes follow it.
+        constexpr unsigned char kContinuationMask = 0xC0, kContinuation = 0x80;
+        for (std::size_t length = 1; length <= 3 && length <= line.size(); ++length) {
+            const auto byte = static_cast<unsigned char>(line[line.size() - length]);
+            if ((byte & kContinuationMask) == kContinuation) continue;
+            const std::size_t needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+            if (needed > length) cut = length;
+            break;
+        }
+    }
+    m_carried = line.substr(line.size() - cut);
+    return line.substr(0, line.size() - cut);
 }
 
 bool GroupReader::Continues(int code, std::string_view line) const {

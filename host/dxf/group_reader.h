@@ -50,12 +50,17 @@ private:
     std::int64_t ParseInteger(std::string_view line) const;
     QString ParseText(int code, std::string_view line);
     bool Continues(int code, std::string_view line) const;
+    std::string_view CarryCutEnd(int code, std::string_view line);
     void FollowHeader(int code, const QString& text);
 
     std::string_view m_rest;
     qsizetype m_line = 0;
     TextEncoding m_encoding;
     QString m_variable;
+    bool m_inMText = false;
+    // The end of a chunk of an MTEXT that was cut inside a character, which the next text of the
+    // MTEXT begins with.
+    std::string m_carried;
     // Types, layers and applications repeat by the thousand: they share their texts.
     std::unordered_map<std::string_view, QString> m_names;
 };

@@ -7,7 +7,7 @@ namespace host::dxf {
 namespace {
 
 const QString kActiveName = QStringLiteral("*Active");
-constexpr int kVisualStyleCode = 348;
+constexpr int kVisualStyleCode = 348, kTwistCode = 51;
 constexpr double kAspect = 1.5;
 
 void ShowAll(AcDbModelView& view, AcDbExtents extents) {
@@ -46,7 +46,7 @@ void WriteModelView(AcDbModelView view, const AcDbExtents& extents, std::span<co
     out.Vector(16, view.direction);
     out.Point(17, view.target);
     out.Real(40, view.height > 0 ? view.height : kEmptyHeight);
-    out.Real(51, 0);
+    out.Real(kTwistCode, FindGroup(kept, kTwistCode).Real());  // the host shows it untwisted
     if (!view.visualStyle.isNull()) out.Id(kVisualStyleCode, view.visualStyle);
 
     DxfGroups others = ForeignGroups({}, {kept.begin(), kept.end()});

@@ -20,12 +20,26 @@ DxfGroups ReadXrecord(std::span<const DxfGroup> groups) {
     return {groups.begin(), groups.end()};
 }
 
+void WriteLimits(const AcDbLayout& layout, DxfOutFiler& out) {
+    out.Point(10, layout.limits().min);
+    out.Point(11, layout.limits().max);
+}
+
 // Its two subclasses use the same codes, so they are read apart.
 void ReadLayout(AcDbLayout& layout, std::span<const DxfGroup> groups, AcDbDatabase& database) {
     DxfInFiler in(SubclassGroups(groups, u"AcDbLayout"), database, false);
     const AcGePoint3d min = in.Point(10);
     const AcGePoint3d max = in.Point(11);
     if (min.x < max.x && min.y < max.y) layout.setLimits({{min.x, min.y}, {max.x, max.y}});
+    if (in.Has(10) || in.Has(11)) {
+        DxfGroupList limits;
+        limits.Point(10, AcGePoint2d(min.x, min.y));
+        limits.Point(11, AcGePoint2d(max.x, max.y));
+        DxfAsRead asRead;
+        asRead.Remember(std::move(limits.groups),
+                        [&](DxfOutFiler& fields) { WriteLimits(layout, fields); });
+        layout.setLimitsAsRead(std::move(asRead));
+    }
     layout.setTabOrder(in.Integer(71));
 
     FieldList kept(false);
@@ -51,8 +65,11 @@ void WriteDictionary(const AcDbDictionary& dictionary, FieldList& out) {
 void WriteXrecord(const AcDbXrecord& xrecord, FieldList& out) {
     out.Subclass("AcDbXrecord");
     out.Integer(kXrecordCloningCode, 1);
+    // Its data may use the codes of xdata too, but for the one that would start xdata.
     for (const DxfGroup& group : xrecord.groups()) {
-        if (Within(group.code, 1, kCommentCode - 1)) out.Write(group);
+        if (Within(group.code, 1, kLastCode) && group.code != kCommentCode &&
+            group.code != kApplicationCode)
+            out.Write(group);
     }
 }
 
@@ -61,8 +78,7 @@ void WriteLayout(const AcDbLayout& layout, FieldList& out) {
     out.Subclass("AcDbLayout");
     out.Text(1, layout.getLayoutName());
     out.Integer(71, layout.getTabOrder());
-    out.Point(10, layout.limits().min);
-    out.Point(11, layout.limits().max);
+    layout.limitsAsRead().Write(out, [&](DxfOutFiler& fields) { WriteLimits(layout, fields); });
     out.Id(kOwnerCode, layout.getBlockTableRecordId());
 }
 

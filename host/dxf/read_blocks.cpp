@@ -211,8 +211,17 @@ void DrawingReader::KeepFrame(AcDbObjectId id, const Record* begin, const Record
     const auto handle = [](const Record* record) {
         return record ? SplitEntity(*record).handle : AcDbHandle();
     };
-    const AcDbFrameHandles frame{handle(begin), handle(end)};
-    if (!frame.begin.isNull() || !frame.end.isNull()) m_foreign.frames[id] = frame;
+    AcDbFrameHandles frame{handle(begin), handle(end)};
+    if (begin) {
+        const RecordParts parts = SplitEntity(*begin);
+        const QString layer = FindGroup(parts.properties, kLayerCode).Text();
+        if (layer != u"0") frame.layer = LookUp(m_database.layerTableId(), layer);
+        if (!(FindGroup(parts.fields, kFlagsCode).Integer() & kExternalFlag))
+            frame.path = FindGroup(parts.fields, 1).Text();
+    }
+    if (!frame.begin.isNull() || !frame.end.isNull() || !frame.layer.isNull() ||
+        !frame.path.isEmpty())
+        m_foreign.frames[id] = frame;
 }
 
 // Keeps each handle of a frame that no object and no other frame has, and keeps new objects from

@@ -30,12 +30,22 @@ void Read(AcDbLayerTableRecord& layer, DxfInFiler& in) {
     layer.setIsPlottable(in.Integer(290, 1));
 }
 
+// One without a linetype is continuous, spelt as the drawing's record is, by which a file that
+// has that record is read back the same.
+QString LinetypeName(const AcDbLayerTableRecord& layer) {
+    const QString continuous = QStringLiteral("Continuous");
+    QString name = RecordName(layer.linetypeObjectId());
+    if (name.isEmpty() && layer.database())
+        name = RecordName(LookUp(layer.database()->linetypeTableId(), continuous));
+    return name.isEmpty() ? continuous : name;
+}
+
 void Write(const AcDbLayerTableRecord& layer, FieldList& out) {
-    const QString linetype = RecordName(layer.linetypeObjectId());
+    const QString linetype = LinetypeName(layer);
     out.Integer(kFlagsCode,
                 (layer.isFrozen() ? kFrozenFlag : 0) | (layer.isLocked() ? kLockedFlag : 0));
     out.Integer(kColorCode, layer.isOff() ? -layer.colorIndex() : layer.colorIndex());
-    out.Text(kLinetypeCode, linetype.isEmpty() ? "Continuous" : linetype);
+    out.Text(kLinetypeCode, linetype);
     if (!layer.isPlottable()) out.Integer(290, 0);
 }
 

@@ -22,7 +22,8 @@ void WritePlace(const QString& layer, bool onPaper, FieldList& out) {
     out.Text(kLayerCode, layer);
 }
 
-DxfGroups BeginFields(const QString& name, const AcDbBlockTableRecord* block, bool release12) {
+DxfGroups BeginFields(const QString& name, const AcDbBlockTableRecord* block,
+                      const AcDbFrameHandles& frame, bool release12) {
     const bool external = block && block->isFromExternalReference();
     const bool anonymous = block ? block->isAnonymous() : name.startsWith(u'*');
     FieldList out(release12);
@@ -34,7 +35,7 @@ DxfGroups BeginFields(const QString& name, const AcDbBlockTableRecord* block, bo
                                      : 0));
     out.Point(10, block ? block->origin() : AcGePoint3d());
     out.Text(3, name);
-    out.Text(1, external ? block->pathName() : QString());
+    out.Text(1, external ? block->pathName() : frame.path);
     if (block && !release12 && !block->comments().isEmpty()) out.Text(4, block->comments());
     return out.groups;
 }
@@ -147,9 +148,11 @@ void DrawingWriter::WriteBlock(const Block& block, SectionWriter& blocks, Sectio
     const Place place{inEntities ? entities : blocks, block.handle, onPaper};
 
     const AcDbFrameHandles handles = block.id.isNull() ? block.frame : FrameOf(block.id);
+    const bool layered = !handles.layer.isNull() && !handles.layer.isErased();
+    const QString layer = layered ? NameOf(handles.layer) : kLayerZero;
     if (framed) {
-        WriteRecord("BLOCK", BeginFields(block.name, record.get(), m_release12), kLayerZero, frame,
-                    handles.begin);
+        WriteRecord("BLOCK", BeginFields(block.name, record.get(), handles, m_release12), layer,
+                    frame, handles.begin);
     }
     for (const AcDbObjectId id : block.redrawn ? AcDbObjectIdArray() : EntityIds(block.id))
         WriteEntity(*OpenForRead<AcDbEntity>(id), place);
@@ -159,8 +162,8 @@ void DrawingWriter::WriteBlock(const Block& block, SectionWriter& blocks, Sectio
             WriteRecord(face.type, face.groups, {}, place);
     }
     if (framed) {
-        WriteRecord("ENDBLK", DxfGroups{{kSubclassCode, QString("AcDbBlockEnd")}}, kLayerZero,
-                    frame, handles.end);
+        WriteRecord("ENDBLK", DxfGroups{{kSubclassCode, QString("AcDbBlockEnd")}}, layer, frame,
+                    handles.end);
     }
 }
 

@@ -29,52 +29,86 @@ void AddEntry(const QString& name, int code, AcDbHandle member, FieldList& out) 
     out.Text(code, member.text());
 }
 
+AcDbObjectId OwnerOf(AcDbObjectId id) {
+    const auto object = OpenForRead(id);
+    return object ? object->ownerId() : AcDbObjectId();
+}
+
+// An object that no dictionary lists but an entry of the root owns, such as the placeholder of
+// the plot styles, follows that entry, where the save that made it put it.
+bool IsOwnedByEntryOf(AcDbObjectId root, AcDbObjectId id) {
+    const AcDbObjectId owner = OwnerOf(id);
+    return !owner.isNull() && OwnerOf(owner) == root;
+}
+
 }  // namespace
 
 SectionWriter DrawingWriter::ObjectsSection() {
     const AcDbObjectId root = m_database.namedObjectsDictionaryId();
-    FieldList added(false);
-    const auto addIfMissing = [&](const QString& key) {
-        if (!LookUp(root, key).isNull()) return AcDbHandle();
-        const AcDbHandle handle = FileHandle(root.handle(), key);
-        AddEntry(key, kSoftOwnerCode, handle, added);
-        return handle;
-    };
-    const AcDbHandle groups = addIfMissing(kGroupsKey);
-    const AcDbHandle plotStyles = addIfMissing(kPlotStylesKey);
-
     SectionWriter out = NewSection("OBJECTS");
-    WriteObject(root, out, added.groups);
-    if (!groups.isNull())
-        out.Write({"DICTIONARY", groups, root.handle(), {}, true}, DictionaryFields().groups);
-    if (!plotStyles.isNull()) WritePlotStyles(plotStyles, out);
+    std::vector<FileEntry> added;
+    if (LookUp(root, kGroupsKey).isNull()) {
+        const AcDbHandle groups = FileHandle(root.handle(), kGroupsKey);
+        added.push_back({kGroupsKey, groups, [&, groups] {
+                             out.Write({"DICTIONARY", groups, root.handle(), {}, true},
+                                       DictionaryFields().groups);
+                         }});
+    }
+    const bool addsPlotStyles = LookUp(root, kPlotStylesKey).isNull();
+    if (addsPlotStyles) {
+        const AcDbHandle plotStyles = FileHandle(root.handle(), kPlotStylesKey);
+        added.push_back({kPlotStylesKey, plotStyles,
+                         [this, &out, plotStyles] { WritePlotStyles(plotStyles, out); }});
+    }
+
+    WriteObject(root, out, added);
     if (const auto kept = OpenForRead<ForeignObject>(LookUp(root, kPlotStylesKey)))
         m_defaultPlotStyle = AcDbHandle(FindGroup(kept->Fields(), kDefaultEntryCode).Text());
-    for (const AcDbObjectId id : m_database.foreignContent().objects) WriteObject(id, out);
+    for (const AcDbObjectId id : m_database.foreignContent().objects) {
+        if (!IsOwnedByEntryOf(root, id)) WriteObject(id, out);
+    }
     for (const Block& block : m_blocks) {
         if (block.shape) WriteShapeRecords(block, out);
     }
     return out;
 }
 
-// With its members, if it is a dictionary. `more` are fields that point into the file.
+// With its members, if it is a dictionary; `more` are entries of it that exist only in the file,
+// by name. Entries are written in the order in which a dictionary lists them.
 void DrawingWriter::WriteObject(AcDbObjectId id, SectionWriter& out,
-                                std::span<const DxfGroup> more) {
+                                std::span<const FileEntry> more) {
     const auto object = OpenForRead(id);
     FieldList fields(false);
     const QString type = object ? WriteObjectFields(*object, fields) : QString();
     if (type.isEmpty()) return;
     out.ClearDeadPointers(fields.groups);
-    fields.Append(more);
+    const auto before = [](const QString& one, const QString& other) {
+        return one.compare(other, Qt::CaseInsensitive) < 0;
+    };
+    for (const FileEntry& entry : more) {
+        const auto next = std::ranges::find_if(fields.groups, [&](const DxfGroup& group) {
+            return group.code == 3 && before(entry.name, group.Text());
+        });
+        fields.groups.insert(next, {{3, entry.name}, {kSoftOwnerCode, entry.handle.text()}});
+    }
     const AcDbObjectId owner = object->ownerId();
     const bool isMember = !owner.isNull() && !OpenForRead<AcDbEntity>(owner) &&
                           !OpenForRead<AcDbSymbolTableRecord>(owner) &&
                           !OpenForRead<AcDbSymbolTable>(owner);
     out.Write({type, id.handle(), owner.handle(), {}, isMember}, *object, std::move(fields.groups),
               DefaultObjectFields(*object));
+    auto extra = more.begin();
     if (const auto* dictionary = dynamic_cast<const AcDbDictionary*>(object.get())) {
-        for (const auto& entry : dictionary->entries()) WriteObject(entry.id, out);
+        for (const auto& entry : dictionary->entries()) {
+            for (; extra != more.end() && before(extra->name, entry.name); ++extra) extra->write();
+            WriteObject(entry.id, out);
+            if (id != m_database.namedObjectsDictionaryId()) continue;
+            for (const AcDbObjectId unlisted : m_database.foreignContent().objects) {
+                if (OwnerOf(unlisted) == entry.id) WriteObject(unlisted, out);
+            }
+        }
     }
+    for (; extra != more.end(); ++extra) extra->write();
 }
 
 void DrawingWriter::WritePlotStyles(AcDbHandle dictionary, SectionWriter& out) {

@@ -9,6 +9,8 @@
 namespace host::dxf {
 namespace {
 
+constexpr int kLayoutCode = 340;
+
 FieldList NamedFields(const TableForm& form, const QString& name, bool release12) {
     FieldList out(release12);
     out.Subclass("AcDbSymbolTableRecord");
@@ -30,6 +32,12 @@ AcDbObjectIdArray ForeignRecords(const AcDbDatabase& database, const QString& ty
 bool IsLinetypeWord(AcDbObjectId id) {
     const QString name = RecordName(id).toUpper();
     return name == u"BYLAYER" || name == u"BYBLOCK";
+}
+
+AcDbObjectIdArray::const_iterator ActiveViewport(const AcDbObjectIdArray& kept) {
+    return std::ranges::find_if(kept, [](AcDbObjectId id) {
+        return IsActiveViewport(OpenForRead<ForeignObject>(id)->Fields());
+    });
 }
 
 }  // namespace
@@ -60,10 +68,10 @@ void DrawingWriter::WriteTable(const TableForm& form, SectionWriter& out) {
                           .opensTable = true};
     FieldList fields(m_release12);
     fields.Subclass("AcDbSymbolTable");
-    // At least as many as follow: the Model tab's view may come on top of those that are listed.
-    fields.Integer(kFlagsCode, ofBlocks
-                                   ? std::ssize(m_blocks)
-                                   : std::ssize(ids) + std::ssize(foreign) + (type == u"VPORT"));
+    // As many as follow: the Model tab's view may come on top of those that are listed.
+    const bool addsView = type == u"VPORT" && AddsModelView(foreign);
+    fields.Integer(kFlagsCode, ofBlocks ? std::ssize(m_blocks)
+                                        : std::ssize(ids) + std::ssize(foreign) + addsView);
     if (type == u"DIMSTYLE") fields.Subclass("AcDbDimStyleTable");
     if (table && !m_release12) {
         out.Write(head, *table, fields.groups);
@@ -81,10 +89,16 @@ void DrawingWriter::WriteTable(const TableForm& form, SectionWriter& out) {
     out.Write(DxfGroups{{kTypeCode, QString("ENDTAB")}});
 }
 
+// Whether the Model tab's view is written although the file had none.
+bool DrawingWriter::AddsModelView(const AcDbObjectIdArray& kept) const {
+    const AcDbModelView& view = m_database.modelView();
+    return ActiveViewport(kept) == kept.end() &&
+           (view.height > 0 || !m_extents.isEmpty() || !view.visualStyle.isNull() ||
+            view.direction != AcGeVector3d::kZAxis);
+}
+
 void DrawingWriter::WriteViewports(AcDbObjectIdArray kept, AcDbHandle table, SectionWriter& out) {
-    const auto found = std::ranges::find_if(kept, [](AcDbObjectId id) {
-        return IsActiveViewport(OpenForRead<ForeignObject>(id)->Fields());
-    });
+    const auto found = ActiveViewport(kept);
     const auto active = OpenForRead<ForeignObject>(found == kept.end() ? AcDbObjectId() : *found);
     const AcDbModelView& view = m_database.modelView();
     FieldList fields(false);
@@ -93,8 +107,7 @@ void DrawingWriter::WriteViewports(AcDbObjectIdArray kept, AcDbHandle table, Sec
     if (active) {
         out.Write({"VPORT", active->handle(), table}, *active, fields.groups);
         kept.erase(found);
-    } else if (view.height > 0 || !m_extents.isEmpty() || !view.visualStyle.isNull() ||
-               view.direction != AcGeVector3d::kZAxis) {
+    } else if (AddsModelView(kept)) {
         out.Write({"VPORT", FileHandle(table, "VPORT"), table}, fields.groups);
     }
     for (const AcDbObjectId id : kept) WriteForeignTableRecord(id, table, out);
@@ -104,8 +117,10 @@ void DrawingWriter::WriteBlockRecords(const TableForm& form, AcDbHandle table,
                                       SectionWriter& out) const {
     for (const Block& block : m_blocks) {
         if (block.id.isNull()) {
-            out.Write({form.type, block.handle, table, block.shapeDictionary},
-                      NamedFields(form, block.name, m_release12).groups);
+            FieldList fields = NamedFields(form, block.name, m_release12);
+            // Read back, it is a block of the drawing, which names its layout even when none.
+            if (!block.shape) fields.Id(kLayoutCode, {});
+            out.Write({form.type, block.handle, table, block.shapeDictionary}, fields.groups);
         } else {
             WriteTableRecord(form, block.id, block.name, table, out);
         }

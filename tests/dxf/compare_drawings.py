@@ -13,6 +13,7 @@ exits with 1 when there is any.
 """
 
 import math
+import re
 import sys
 from collections import Counter
 
@@ -119,6 +120,7 @@ class Comparison:
         self.values(old, new, where, repairs)
         self.xdata(old, new, where)
         self.extension(old, new, where)
+        self.contents(old, new, where)
         # A vertex of a polyline in space is one, whatever its flags said.
         in_space = old.dxftype() == 'POLYLINE' and old.is_3d_polyline
         repairs = (lambda key, value: value | 32 if key == 'flags' else None) if in_space else None
@@ -132,21 +134,37 @@ class Comparison:
             for a in olds:
                 self.entity(a, self.twin(a, paired), where, repairs)
 
+    def contents(self, old, new, where):
+        """What an entity holds beside its attributes: the text of an MTEXT, the seeds of a hatch."""
+        if old.dxftype() == 'MTEXT' and unescaped(old.text) != unescaped(new.text):
+            self.fault(where, f'its text {old.text!r} became {new.text!r}')
+        if old.dxftype() == 'HATCH' and not same(list(old.seeds), list(new.seeds)):
+            self.fault(where, f'its seeds {list(old.seeds)} became {list(new.seeds)}')
+
     def points(self, old, new, where):
         kept = [tuple(p) for p in new.get_points('xyb')]
         shown = [v for v in old.vertices if not v.dxf.flags & 16]
         if [tuple(v.dxf.location)[:2] + (v.dxf.bulge,) for v in shown] != kept:
             self.fault(where, 'its corners changed')
 
+    @staticmethod
+    def block_flags(block):
+        """A block that holds attribute definitions says so in its flags."""
+        if not any(entity.dxftype() == 'ATTDEF' for entity in block):
+            return None
+        return lambda key, value: value | 2 if key == 'flags' else None
+
     def blocks(self):
         for block in self.before.blocks:
             name = block.name
-            if ('BLOCK', name.upper()) not in self.names:
+            # The spaces hold the entities of a file that has no blocks.
+            if ('BLOCK', name.upper()) not in self.names and name.upper() not in SPACES:
                 continue
             twin = self.after.blocks.get(name)
             if twin is None:
                 self.fault(f'block {name}', 'is gone')
                 continue
+            self.values(block.block, twin.block, f'block {name} BLOCK', self.block_flags(block))
             olds, news = list(block), list(twin)
             paired = {id(a): b for a, b in zip(olds, news)}
             ambiguous = self.ambiguous(olds)
@@ -207,6 +225,15 @@ class Comparison:
                     self.fault(where, 'its data changed')
             elif old.dxftype() == 'DICTIONARY':
                 self.dictionary(old, new)
+            else:
+                self.values(old, new, where)
+
+
+def unescaped(text):
+    """A text with each "\\U+XXXX" as the character that it stands for, and its line breaks
+    written one way."""
+    text = re.sub(r'\\U\+([0-9A-Fa-f]{4})', lambda match: chr(int(match[1], 16)), text)
+    return text.replace('^J', '\\P').replace('\n', '\\P')
 
 
 def read_strictly(path):

@@ -11,6 +11,7 @@
 #include "host/drawing/entities/point.h"
 #include "host/drawing/entities/polyline.h"
 #include "host/drawing/entities/polyline_3d.h"
+#include "host/drawing/entities/rotated_dimension.h"
 #include "host/drawing/entities/viewport.h"
 #include "host/dxf/drawing_cache.h"
 #include "host/dxf/drawing_info.h"
@@ -178,6 +179,17 @@ TEST_F(Dxf, LayoutsSettingsAndDictionariesSurvive) {
     ASSERT_EQ(spare->groups().size(), 2);
     EXPECT_EQ(spare->groups()[0].Integer(), 7);
     EXPECT_EQ(spare->groups()[1].Text(), "a\nb");
+}
+
+// The graphics of a dimension are a block that exists only in the file the first time.
+TEST_F(Dxf, ADrawingOpenedAndSavedAgainIsTheSameFile) {
+    AcDbDatabase drawing;
+    Add(drawing, AcDbRotatedDimension(0, {0, 0, 0}, {6, -1, 0}, {2, 1, 0}));
+    ASSERT_EQ(drawing.dxfOut(Path("once.dxf")), Acad::eOk);
+    AcDbDatabase read(false);
+    ASSERT_EQ(host::dxf::ReadDxfFile(read, Path("once.dxf")), Acad::eOk);
+    ASSERT_EQ(read.dxfOut(Path("twice.dxf")), Acad::eOk);
+    EXPECT_TRUE(WithoutPreview(Path("once.dxf")) == WithoutPreview(Path("twice.dxf")));
 }
 
 TEST_F(Dxf, ViewportsKeepTheirViewInBothReleases) {

@@ -1,5 +1,6 @@
 // Drawings that other programs made come back whole through OPEN and SAVEAS, as ezdxf sees them,
-// and what we saved comes back the same when it is opened and saved again. Each drawing in
+// and what we saved comes back the same, in the same bytes but for its preview, when it is opened
+// and saved again. Each drawing in
 // drawings/ is small and shows one form that was once lost.
 
 #include <QDir>
@@ -38,6 +39,8 @@ TEST_F(WholeDrawings, ComeBackWithTheirHandlesAndStayTheSame) {
         EXPECT_EQ(Losses(drawings.filePath(name), Path("once.dxf")), "") << name.toStdString();
         SaveThrough(Path("once.dxf"), Path("twice.dxf"));
         EXPECT_EQ(Losses(Path("once.dxf"), Path("twice.dxf")), "") << name.toStdString();
+        EXPECT_TRUE(WithoutPreview(Path("once.dxf")) == WithoutPreview(Path("twice.dxf")))
+            << name.toStdString() << " is saved differently the second time";
     }
 }
 

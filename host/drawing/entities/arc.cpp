@@ -43,6 +43,10 @@ Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& matrix) {
 }
 
 void AcDbArc::dxfOutFields(DxfOutFiler& out) const {
+    m_asRead.Write(out, [this](DxfOutFiler& fields) { writeFields(fields); });
+}
+
+void AcDbArc::writeFields(DxfOutFiler& out) const {
     DxfOutCircle(out, m_arc);
     out.Subclass("AcDbArc");
     out.Real(50, Degrees(startAngle()));
@@ -50,6 +54,14 @@ void AcDbArc::dxfOutFields(DxfOutFiler& out) const {
 }
 
 void AcDbArc::dxfInFields(DxfInFiler& in) {
-    m_arc = DxfInCircle(in);
-    SetAngles(m_arc, Radians(std::fmod(in.Real(50), 720)), Radians(std::fmod(in.Real(51), 720)));
+    DxfGroupList asRead;
+    m_arc = DxfInCircle(in, asRead);
+    const double start = std::fmod(in.Real(50), 720);
+    const double end = std::fmod(in.Real(51), 720);
+    SetAngles(m_arc, Radians(start), Radians(end));
+    asRead.Subclass("AcDbArc");
+    asRead.Real(50, start);
+    asRead.Real(51, end);
+    m_asRead.Remember(std::move(asRead.groups),
+                      [this](DxfOutFiler& fields) { writeFields(fields); });
 }

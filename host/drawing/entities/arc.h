@@ -33,6 +33,9 @@ protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
 
 private:
+    void writeFields(DxfOutFiler& out) const;
+
     AcGeCircArc3d m_arc;
+    DxfAsRead m_asRead;
 };
 // NOLINTEND(readability-identifier-naming)

@@ -14,11 +14,14 @@ Acad::ErrorStatus AcDbCircle::subTransformBy(const AcGeMatrix3d& matrix) {
 }
 
 void AcDbCircle::dxfOutFields(DxfOutFiler& out) const {
-    DxfOutCircle(out, m_circle);
+    m_asRead.Write(out, [this](DxfOutFiler& fields) { DxfOutCircle(fields, m_circle); });
 }
 
 void AcDbCircle::dxfInFields(DxfInFiler& in) {
-    m_circle = DxfInCircle(in);
+    DxfGroupList asRead;
+    m_circle = DxfInCircle(in, asRead);
+    m_asRead.Remember(std::move(asRead.groups),
+                      [this](DxfOutFiler& fields) { DxfOutCircle(fields, m_circle); });
 }
 
 void DxfOutCircle(DxfOutFiler& out, const AcGeCircArc3d& circle) {
@@ -29,8 +32,14 @@ void DxfOutCircle(DxfOutFiler& out, const AcGeCircArc3d& circle) {
     out.Normal(normal);
 }
 
-AcGeCircArc3d DxfInCircle(DxfInFiler& in) {
+AcGeCircArc3d DxfInCircle(DxfInFiler& in, DxfOutFiler& asRead) {
     const AcGeVector3d normal = in.Normal();
-    const AcGePoint3d center = AcGeMatrix3d::planeToWorld(normal) * in.Point(10);
-    return {AcGePlane(center, normal), std::abs(in.Real(40))};
+    const AcGePoint3d stored = in.Point(10);
+    const AcGeCircArc3d circle{AcGePlane(AcGeMatrix3d::planeToWorld(normal) * stored, normal),
+                               std::abs(in.Real(40))};
+    asRead.Subclass("AcDbCircle");
+    asRead.Point(10, stored);
+    asRead.Real(40, circle.radius);
+    asRead.Normal(normal);
+    return circle;
 }

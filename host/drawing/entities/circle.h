@@ -29,9 +29,10 @@ protected:
 
 private:
     AcGeCircArc3d m_circle;
+    DxfAsRead m_asRead;
 };
 // NOLINTEND(readability-identifier-naming)
 
 // The groups that circles and arcs share.
 void DxfOutCircle(DxfOutFiler& out, const AcGeCircArc3d& circle);
-AcGeCircArc3d DxfInCircle(DxfInFiler& in);
+AcGeCircArc3d DxfInCircle(DxfInFiler& in, DxfOutFiler& asRead);  // and how the file had them

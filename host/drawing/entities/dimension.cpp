@@ -22,23 +22,6 @@ constexpr int kChosenTextPositionFlag = 128;
 constexpr int kMostDecimals = 8;
 const QString kMeasurementMark = QStringLiteral("<>");
 
-// Gathers groups, such as the fields that define a dimension, to tell whether it changed.
-class GroupList : public DxfOutFiler {
-public:
-    bool IsRelease12() const override { return false; }
-    void Write(DxfGroup group) override { groups.push_back(std::move(group)); }
-    QString AnonymousBlock(char, std::vector<std::unique_ptr<AcDbEntity>>, AcDbObjectId) override {
-        return {};
-    }
-    QString ClaimBlock(AcDbObjectId) override { return {}; }
-
-    DxfGroups groups;
-};
-
-bool SameGroup(const DxfGroup& one, const DxfGroup& other) {
-    return one.code == other.code && one.value == other.value;
-}
-
 QString NumberText(double value, int decimals, bool leadingZero, bool trailingZeros,
                    int separator) {
     QString text = support::FixedText(value, std::clamp(decimals, 0, kMostDecimals));
@@ -150,7 +133,7 @@ void AcDbDimension::translateIds(const AcDbIdMapping& mapping) {
 }
 
 DxfGroups AcDbDimension::definition() const {
-    GroupList out;
+    DxfGroupList out;
     dxfOutShared(out, {}, {});
     dxfOutKind(out);
     if (m_textPosition) out.Point(11, *m_textPosition);
@@ -162,7 +145,7 @@ DxfGroups AcDbDimension::definition() const {
 
 bool AcDbDimension::isAsDrawn() const {
     if (!m_drawing || m_block.isNull() || m_block.isErased()) return false;
-    return std::ranges::equal(definition(), m_drawing->definition, SameGroup);
+    return definition() == m_drawing->definition;
 }
 
 void AcDbDimension::dxfOutFields(DxfOutFiler& out) const {
@@ -174,7 +157,7 @@ void AcDbDimension::dxfOutFields(DxfOutFiler& out) const {
         auto pieces = board.Take();
         for (const auto& piece : pieces) piece->setColorIndex(kColorByBlock);
         const QString block = out.AnonymousBlock('D', std::move(pieces), m_block);
-        GroupList drawn;
+        DxfGroupList drawn;
         drawn.Point(11, AcGeMatrix3d::worldToPlane(m_axes.normal()) * board.TextPosition());
         drawn.Integer(71, AcDbMText::kMiddleCenter);
         drawn.Real(42, measurement());

@@ -12,6 +12,7 @@ const DxfEntityType kType("HATCH", DxfEntityType::Make<AcDbHatch>);
 constexpr int kExternalLoopFlag = 1;
 constexpr int kFirstGradientCode = 450;
 constexpr int kPixelSizeCode = 47;
+constexpr int kSeedCountCode = 98, kSeedCode = 10;
 
 AcGePlane ObjectPlane(const AcGePoint3d& point, const AcGeVector3d& normal) {
     return {AsPoint(normal * normal.dotProduct(point.asVector())), normal};
@@ -144,6 +145,10 @@ void AcDbHatch::moveToPlane(const AcGePlane& plane, const AcGeMatrix3d& matrix) 
     const AcGeMatrix3d carry =
         AcGeMatrix3d::worldToPlane(plane) * matrix * AcGeMatrix3d::planeToWorld(m_plane);
     for (host::HatchLoop& loop : m_loops) Reshape(loop, Carried(loop.vertices, carry));
+    for (AcGePoint2d& seed : m_seeds) {
+        const AcGePoint3d point = carry * AcGePoint3d(seed.x, seed.y, 0);
+        seed = {point.x, point.y};
+    }
     m_plane = plane;
 }
 
@@ -252,25 +257,36 @@ std::vector<std::unique_ptr<AcDbEntity>> AcDbHatch::explode() const {
     return lines;
 }
 
-void AcDbHatch::dxfOutFields(DxfOutFiler& out) const {
-    out.Subclass("AcDbHatch");
+void AcDbHatch::writePlane(DxfOutFiler& out) const {
     out.Point(10, AcGePoint3d(0, 0, -m_plane.signedDistanceTo(AcGePoint3d::kOrigin)));
     out.Vector(210, m_plane.normal());
+}
+
+void AcDbHatch::dxfOutFields(DxfOutFiler& out) const {
+    out.Subclass("AcDbHatch");
+    m_planeAsRead.Write(out, [this](DxfOutFiler& fields) { writePlane(fields); });
     out.Text(2, m_pattern.name);
     out.Integer(70, m_pattern.isSolid);
     out.Integer(71, m_associative);
     out.Integer(91, std::ssize(m_loops));
     for (const host::HatchLoop& loop : m_loops) loop.Write(out);
     out.Integer(75, m_islandStyle);
-    m_pattern.Write(out, m_plane);
+    m_patternAsRead.Write(out, [this](DxfOutFiler& fields) { m_pattern.Write(fields, m_plane); });
     if (m_pixelSize) out.Real(kPixelSizeCode, *m_pixelSize);
-    out.Integer(98, 0);
+    out.Integer(kSeedCountCode, std::ssize(m_seeds));
+    for (const AcGePoint2d& seed : m_seeds) out.Point(kSeedCode, seed);
     for (const DxfGroup& group : m_gradient) out.Write(group);
 }
 
 void AcDbHatch::dxfInFields(DxfInFiler& in) {
     const AcGeVector3d normal = in.Normal();
-    m_plane = AcGePlane(AsPoint(normal * in.Real(30)), normal);
+    const double elevation = in.Real(30);
+    m_plane = AcGePlane(AsPoint(normal * elevation), normal);
+    DxfGroupList planeAsRead;
+    planeAsRead.Point(10, AcGePoint3d(0, 0, elevation));
+    planeAsRead.Vector(210, normal);
+    m_planeAsRead.Remember(std::move(planeAsRead.groups),
+                           [this](DxfOutFiler& fields) { writePlane(fields); });
     m_pattern.name = in.Text(2);
     m_pattern.isSolid = in.Integer(70) != 0;
     m_associative = in.Integer(71) != 0;
@@ -280,8 +296,15 @@ void AcDbHatch::dxfInFields(DxfInFiler& in) {
     while (cursor.Seek(92)) m_loops.push_back(host::HatchLoop::Read(cursor, in.Database()));
     cursor.Seek(75);
     m_islandStyle = cursor.Integer(75);
+    const std::span<const DxfGroup> pattern = cursor.Rest();
     m_pattern.Read(cursor, m_plane);
+    m_patternAsRead.Remember({pattern.begin(), pattern.end() - cursor.Rest().size()},
+                             [this](DxfOutFiler& fields) { m_pattern.Write(fields, m_plane); });
     if (cursor.At(kPixelSizeCode)) m_pixelSize = cursor.Real(kPixelSizeCode);
+    if (cursor.At(kSeedCountCode)) {
+        cursor.Integer(kSeedCountCode);
+        while (cursor.At(kSeedCode)) m_seeds.push_back(cursor.Point(kSeedCode));
+    }
     if (cursor.Seek(kFirstGradientCode))
         m_gradient.assign(cursor.Rest().begin(), cursor.Rest().end());
     if (!m_associative) dropAssociation();

@@ -50,6 +50,7 @@ private:
     void dropAssociation();
     void dropLoopOf(AcDbObjectId erasedCurve);
     void moveToPlane(const AcGePlane& plane, const AcGeMatrix3d& matrix);
+    void writePlane(DxfOutFiler& out) const;
     std::vector<AcGePoint3dArray> outlines() const;
     AcGePoint3dArray strokes(std::span<const AcGePoint3dArray> outlines) const;
 
@@ -61,5 +62,8 @@ private:
     int m_islandStyle = 0;
     DxfGroups m_gradient;
     std::optional<double> m_pixelSize;  // that another program found its loops with
+    std::vector<AcGePoint2d> m_seeds;   // that another program found its area from
+    DxfAsRead m_planeAsRead;
+    DxfAsRead m_patternAsRead;
 };
 // NOLINTEND(readability-identifier-naming)

@@ -111,8 +111,8 @@ void AcDbViewport::dxfOutFields(DxfOutFiler& out) const {
     out.Point(10, m_center);
     out.Real(40, m_width);
     out.Real(41, m_height);
-    out.Integer(68, !m_on ? 0 : m_stacking != 0 ? m_stacking : id);
-    out.Integer(69, id);
+    out.Integer(68, !m_on || m_unnumbered ? 0 : m_stacking != 0 ? m_stacking : id);
+    out.Integer(69, m_unnumbered ? 0 : id);
     if (out.IsRelease12()) return writeViewAsXData(out);
     out.Point(12, m_viewCenter);
     out.Vector(16, m_direction);
@@ -138,6 +138,7 @@ void AcDbViewport::dxfInFields(DxfInFiler& in) {
     m_paperView = id == kPaperViewNumber || (id <= 0 && CountPredecessors(*this).all == 0);
     m_on = in.Has(90) ? !(in.Integer(90) & kOffFlag) : in.Integer(68, 1) != 0;
     m_stacking = m_on ? in.Integer(68) : 0;
+    m_unnumbered = id == 0 && in.Integer(68, 1) == 0;
     const bool clipped = in.Integer(90) & kClippedFlag;
     m_flags = in.Integer(90) & ~(kOffFlag | kClippedFlag);
     m_viewCenter = {in.Real(12), in.Real(22)};

@@ -68,6 +68,9 @@ private:
     bool m_on = true;
     int m_stacking = 0;  // where a file had it in its stack of viewports; 0: by its number
     bool m_paperView = false;
+    // Other programs number only the viewports of the sheet that is current, and give those of
+    // the others neither number nor stacking, which they keep.
+    bool m_unnumbered = false;
     AcDbObjectIdArray m_frozenLayers;
     AcDbObjectId m_visualStyle;
     AcDbObjectId m_clipBoundary;  // an entity that another program clips it by; the host does not
