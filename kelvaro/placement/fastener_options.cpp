@@ -1,4 +1,4 @@
-#include "kelvaro/placement/fastener_options.h"
+#include "kelvaro/placement/dialogs/fastener_options.h"
 
 #include <QBoxLayout>
 #include <QLabel>

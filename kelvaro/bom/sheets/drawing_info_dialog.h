@@ -2,20 +2,10 @@
 
 #pragma once
 
-#include <map>
-
 #include "common/dialog_kit.h"
+#include "kelvaro/bom/sheets/drawing_info.h"
 
 namespace kelvaro {
-
-struct DrawingInfo {
-    std::map<QString, QString> header;  // by attribute tag
-    bool metric = false;
-};
-
-// From the title block of "4 View", and to those of all drawing sheets.
-DrawingInfo LoadDrawingInfo();
-void SaveDrawingInfo(const DrawingInfo& info);
 
 class CDrawingInfo : public ModuleDialog {
 public:

@@ -3,18 +3,9 @@
 #pragma once
 
 #include "common/dialog_kit.h"
+#include "kelvaro/placement/panels/panel_hole.h"
 
 namespace kelvaro {
-
-struct PanelHole {
-    bool rectangular = false;
-    bool offsetsToEdge = false;  // or else to the centre
-    double fromFirstEdge = 0;
-    double fromSecondEdge = 0;
-    double width = 0;   // along the first edge
-    double height = 0;  // along the second
-    double diameter = 0.501;
-};
 
 class CPanelHoleGeneratorDlg : public ModuleDialog {
 public:

@@ -1,4 +1,4 @@
-#include "kelvaro/placement/panels/panel_options.h"
+#include "kelvaro/placement/dialogs/panel_options.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
