@@ -20,6 +20,8 @@
 #include "kelvaro/placement/panels/panel_hole_dialog.h"
 #include "kelvaro/placement/placement_dialogs.h"
 #include "kelvaro/tools/help_window.h"
+#include "kelvaro/tools/miter/miter_options.h"
+#include "kelvaro/tools/tools_dialogs.h"
 #include "support/paths.h"
 
 namespace kelvaro {
@@ -50,6 +52,7 @@ void InitApplication() {
     HandBomDialogs({CBomSettings::Ask, CDrawingInfo::Ask});
     HandPlacementDialogs({CAnchorOptions::Ask, CTapOptions::Ask, CPanelHoleGeneratorDlg::Ask,
                           CRetainerOptionsDlg::Ask});
+    HandToolsDialogs({CMiterOptions::Ask});
 #define KELVARO_ADD_COMMAND(name, handler, ...) AddCommand(name, handler);
     KELVARO_COMMANDS(KELVARO_ADD_COMMAND, KELVARO_NO_ROW)
 #undef KELVARO_ADD_COMMAND
