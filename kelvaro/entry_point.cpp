@@ -49,10 +49,10 @@ void AddCommand(const QString& name, void (*handler)()) {
 // No step stops the others: without its block library or its menu the module is still of use.
 void InitApplication() {
     acedEditor()->addReactor(&editorReactor);
-    HandBomDialogs({CBomSettings::Ask, CDrawingInfo::Ask});
-    HandPlacementDialogs({CAnchorOptions::Ask, CTapOptions::Ask, CPanelHoleGeneratorDlg::Ask,
-                          CRetainerOptionsDlg::Ask});
-    HandToolsDialogs({CMiterOptions::Ask});
+    bomDialogs = {CBomSettings::Ask, CDrawingInfo::Ask};
+    placementDialogs = {CAnchorOptions::Ask, CTapOptions::Ask, CPanelHoleGeneratorDlg::Ask,
+                        CRetainerOptionsDlg::Ask};
+    toolsDialogs = {CMiterOptions::Ask};
 #define KELVARO_ADD_COMMAND(name, handler, ...) AddCommand(name, handler);
     KELVARO_COMMANDS(KELVARO_ADD_COMMAND, KELVARO_NO_ROW)
 #undef KELVARO_ADD_COMMAND

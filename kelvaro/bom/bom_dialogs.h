@@ -16,7 +16,7 @@ struct BomDialogs {
     std::optional<DrawingInfo> (*drawingInfo)(DrawingInfo shown) = nullptr;
 };
 
-void HandBomDialogs(const BomDialogs& dialogs);
-const BomDialogs& TheBomDialogs();
+// As the module handed them in.
+extern BomDialogs bomDialogs;
 
 }  // namespace kelvaro

@@ -43,7 +43,7 @@ std::optional<BomSettings> TakeSettings(BomMode mode, AcDbObjectId titleBlock) {
     if (!support::FileExists(InternalIniPath)) settings->showPricing = false;
     if (mode == BomMode::Interactive) {
         ShowSheet(Page(1));
-        settings = TheBomDialogs().settings(*settings);
+        settings = bomDialogs.settings(*settings);
         if (settings) SaveBomSettings(*settings, titleBlock);
     }
     SetUnitFactors(BomSheetIsMetric());

@@ -101,7 +101,7 @@ int PlaceAnchor() {
     AnchorOptions shown;  // each pass shows the choices of the last
     Pass pass = Pass::Refused;
     while (pass == Pass::Refused || (pass == Pass::Placed && part->repeat)) {
-        const auto options = ThePlacementDialogs().anchorOptions(shown, !isDouble);
+        const auto options = placementDialogs.anchorOptions(shown, !isDouble);
         if (!options) return RTNORM;
         shown = *options;
         pass = AnchorOneExtrusion(*part, shown, isDouble);

@@ -21,7 +21,7 @@ struct PlacementDialogs {
     Retainer (*retainer)(double sheetThickness) = nullptr;
 };
 
-void HandPlacementDialogs(const PlacementDialogs& dialogs);
-const PlacementDialogs& ThePlacementDialogs();
+// As the module handed them in.
+extern PlacementDialogs placementDialogs;
 
 }  // namespace kelvaro

@@ -42,7 +42,7 @@ int PlaceTap() {
     if (!part) return RTNORM;
     CreateProgramLayers();
     do {
-        const auto ends = ThePlacementDialogs().tapEnds();
+        const auto ends = placementDialogs.tapEnds();
         if (!ends) break;
         const auto pick = PickExtrusionToChange(TapPrompt(*ends));
         if (!pick || !RecordTap(*pick, *ends, PartNumberOf(part->number))) break;

@@ -1,18 +1,7 @@
 #include "kelvaro/tools/tools_dialogs.h"
 
 namespace kelvaro {
-namespace {
 
-ToolsDialogs handedIn;
-
-}  // namespace
-
-void HandToolsDialogs(const ToolsDialogs& dialogs) {
-    handedIn = dialogs;
-}
-
-const ToolsDialogs& TheToolsDialogs() {
-    return handedIn;
-}
+ToolsDialogs toolsDialogs;
 
 }  // namespace kelvaro

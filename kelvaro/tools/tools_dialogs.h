@@ -19,7 +19,7 @@ struct ToolsDialogs {
                                                 const MiterOptions& shown) = nullptr;
 };
 
-void HandToolsDialogs(const ToolsDialogs& dialogs);
-const ToolsDialogs& TheToolsDialogs();
+// As the module handed them in.
+extern ToolsDialogs toolsDialogs;
 
 }  // namespace kelvaro

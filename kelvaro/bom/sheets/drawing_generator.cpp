@@ -137,7 +137,7 @@ int GenerateDrawings() {
     if (replacing && !MayReplaceDrawings()) return RTNORM;
     // The old drawings go once the information for the new ones is taken, so that Cancel keeps
     // them.
-    const auto info = TheBomDialogs().drawingInfo(LoadDrawingInfo());
+    const auto info = bomDialogs.drawingInfo(LoadDrawingInfo());
     if (!info) return RTNORM;
     MarkEarlierSheets();
     if (replacing) RemoveGeneratedGraphics();

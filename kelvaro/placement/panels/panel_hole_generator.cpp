@@ -127,7 +127,7 @@ void CutHole() {
     if (!panel) return;
     const auto reference = FindReference(*first, *second, *panel);
     if (!reference) return RefuseSelection("The two extrusions form no corner of this panel.");
-    const auto hole = ThePlacementDialogs().panelHole();
+    const auto hole = placementDialogs.panelHole();
     if (!hole) return;
 
     ScopedTransaction transaction(WorkingDatabase());

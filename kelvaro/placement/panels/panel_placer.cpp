@@ -41,7 +41,7 @@ std::optional<Job> PrepareJob(const QString& product, bool shelfMode) {
                            "Invalid Material Size");
         return std::nullopt;
     }
-    const Retainer option = ThePlacementDialogs().retainer(sheet->thickness);
+    const Retainer option = placementDialogs.retainer(sheet->thickness);
     if (option == Retainer::None) return Job{*sheet, false, option};
     const bool placesParts = option == Retainer::Mesh || option == Retainer::MountBlock;
     if (placesParts && !CheckLayersWritable({CreateProgramLayers().hardware})) return std::nullopt;

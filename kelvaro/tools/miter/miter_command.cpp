@@ -107,8 +107,8 @@ int MiterExtrusion() {
     const auto products = FindMiterProducts(bar.XDim, bar.YDim);
     if (!products || !CheckAvailable(*products)) return RTNORM;
 
-    const auto options = TheToolsDialogs().miterOptions(
-        bar, *products, MiterAtPoint(bar, pick->point, pick->clicked));
+    const auto options =
+        toolsDialogs.miterOptions(bar, *products, MiterAtPoint(bar, pick->point, pick->clicked));
     if (options && !CutMiter(bar, *options, *products))
         support::ShowError("The miter could not be cut. The extrusion is unchanged.",
                            "Miter Error");
