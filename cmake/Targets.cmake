@@ -26,29 +26,41 @@ function(link_once from to)
     endif()
 endfunction()
 
+# The subfolders of the current folder that are targets of their own: those with a CMakeLists.txt.
+function(own_target_folders result)
+    file(GLOB lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    list(TRANSFORM lists REPLACE "/CMakeLists.txt$" "")
+    set(${result} ${lists} PARENT_SCOPE)
+endfunction()
+
 # Lets `target`, and whatever links it, include the current folder by its path from the root.
 # The root itself is on no include path, so including what one does not link fails to compile.
-# A subfolder `internal` is seen by the target's own sources alone.
+# A subfolder `internal` is seen by the target's own sources alone, and a subfolder that is a
+# target of its own only by what links that one.
 function(export_headers target)
     file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     set(link ${CMAKE_BINARY_DIR}/include/${target}/${folder})
     cmake_path(GET link PARENT_PATH parent)
     file(MAKE_DIRECTORY ${parent})
     target_include_directories(${target} PUBLIC ${CMAKE_BINARY_DIR}/include/${target})
-    if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/internal)
+    own_target_folders(apart)
+    if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/internal AND NOT apart)
         link_once(${CMAKE_CURRENT_SOURCE_DIR} ${link})
         return()
     endif()
-    # Every entry but `internal` is linked on its own.
+    # Every entry but `internal` and the folders apart is linked on its own.
     if(IS_SYMLINK ${link})
         file(REMOVE ${link})
     endif()
     file(MAKE_DIRECTORY ${link})
     file(GLOB entries RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-    list(REMOVE_ITEM entries internal)
+    list(REMOVE_ITEM entries internal ${apart})
     foreach(entry ${entries})
         link_once(${CMAKE_CURRENT_SOURCE_DIR}/${entry} ${link}/${entry})
     endforeach()
+    if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/internal)
+        return()
+    endif()
     set(inside ${CMAKE_BINARY_DIR}/internal/${target})
     file(MAKE_DIRECTORY ${inside}/${folder})
     link_once(${CMAKE_CURRENT_SOURCE_DIR}/internal ${inside}/${folder}/internal)
@@ -58,7 +70,8 @@ endfunction()
 # add_folder_library(name [PCH core|widgets] [MOC] [FLAT] [EXCLUDE files...]
 #                    [LINKS public...] [PRIVATE_LINKS private...])
 # Makes a shared library in the product folder from all sources below the current folder, or with
-# FLAT from those of the current folder alone.
+# FLAT from those of the current folder alone. A subfolder with a CMakeLists.txt of its own is a
+# target of its own, and left out.
 function(add_folder_library name)
     cmake_parse_arguments(ARG "MOC;FLAT" "PCH" "EXCLUDE;LINKS;PRIVATE_LINKS" ${ARGN})
     set(glob GLOB_RECURSE)
@@ -67,6 +80,10 @@ function(add_folder_library name)
     endif()
     file(${glob} sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp *.h *.qrc)
     list(REMOVE_ITEM sources "" ${ARG_EXCLUDE})
+    own_target_folders(apart)
+    foreach(folder ${apart})
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
     add_library(${name} SHARED ${sources} ${CMAKE_BINARY_DIR}/pch/core.cpp)
     export_headers(${name})
     target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})

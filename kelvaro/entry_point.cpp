@@ -1,6 +1,9 @@
 // The module as the host sees it: starting, stopping, and the coming and going of documents.
 
 #include "host/editor/host_api.h"
+#include "kelvaro/bom/bom_dialogs.h"
+#include "kelvaro/bom/dialogs/bom_settings_dialog.h"
+#include "kelvaro/bom/dialogs/drawing_info_dialog.h"
 #include "kelvaro/bom/regenerate_bom.h"
 #include "kelvaro/catalogue/module_values.h"
 #include "kelvaro/catalogue/product_database.h"
@@ -11,8 +14,14 @@
 #include "kelvaro/core/reactor_pause.h"
 #include "kelvaro/core/unit_factors.h"
 #include "kelvaro/lisp_commands.h"
+#include "kelvaro/placement/dialogs/fastener_options.h"
+#include "kelvaro/placement/dialogs/panel_hole_dialog.h"
+#include "kelvaro/placement/dialogs/panel_options.h"
 #include "kelvaro/placement/notch_removal.h"
-#include "kelvaro/tools/help_window.h"
+#include "kelvaro/placement/placement_dialogs.h"
+#include "kelvaro/tools/dialogs/help_window.h"
+#include "kelvaro/tools/dialogs/miter_options.h"
+#include "kelvaro/tools/tools_dialogs.h"
 #include "support/paths.h"
 
 namespace kelvaro {
@@ -40,6 +49,10 @@ void AddCommand(const QString& name, void (*handler)()) {
 // No step stops the others: without its block library or its menu the module is still of use.
 void InitApplication() {
     acedEditor()->addReactor(&editorReactor);
+    bomDialogs = {CBomSettings::Ask, CDrawingInfo::Ask};
+    placementDialogs = {CAnchorOptions::Ask, CTapOptions::Ask, CPanelHoleGeneratorDlg::Ask,
+                        CRetainerOptionsDlg::Ask};
+    toolsDialogs = {CMiterOptions::Ask};
 #define KELVARO_ADD_COMMAND(name, handler, ...) AddCommand(name, handler);
     KELVARO_COMMANDS(KELVARO_ADD_COMMAND, KELVARO_NO_ROW)
 #undef KELVARO_ADD_COMMAND

@@ -2,7 +2,7 @@
 
 #include "host/drawing/drawing.h"
 #include "host/editor/host_api.h"
-#include "kelvaro/bom/bom_settings_dialog.h"
+#include "kelvaro/bom/bom_dialogs.h"
 #include "kelvaro/bom/bom_sheet_writer.h"
 #include "kelvaro/bom/regenerate_bom.h"
 #include "kelvaro/bom/template_layouts.h"
@@ -43,7 +43,7 @@ std::optional<BomSettings> TakeSettings(BomMode mode, AcDbObjectId titleBlock) {
     if (!support::FileExists(InternalIniPath)) settings->showPricing = false;
     if (mode == BomMode::Interactive) {
         ShowSheet(Page(1));
-        settings = CBomSettings::Ask(*settings);
+        settings = bomDialogs.settings(*settings);
         if (settings) SaveBomSettings(*settings, titleBlock);
     }
     SetUnitFactors(BomSheetIsMetric());

@@ -15,6 +15,7 @@
 #include "kelvaro/placement/anchor_rules.h"
 #include "kelvaro/placement/panel_notcher.h"
 #include "kelvaro/placement/part_block.h"
+#include "kelvaro/placement/placement_dialogs.h"
 
 namespace kelvaro {
 namespace {
@@ -100,7 +101,7 @@ int PlaceAnchor() {
     AnchorOptions shown;  // each pass shows the choices of the last
     Pass pass = Pass::Refused;
     while (pass == Pass::Refused || (pass == Pass::Placed && part->repeat)) {
-        const auto options = CAnchorOptions::Ask(shown, !isDouble);
+        const auto options = placementDialogs.anchorOptions(shown, !isDouble);
         if (!options) return RTNORM;
         shown = *options;
         pass = AnchorOneExtrusion(*part, shown, isDouble);

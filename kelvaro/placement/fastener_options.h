@@ -1,4 +1,4 @@
-// The two small dialogs that ask where anchors and taps are to go.
+// Where anchors and taps are to go, as two small dialogs ask it.
 
 #pragma once
 
@@ -14,16 +14,6 @@ enum class AnchorFaces { Selected, Opposite, Both };
 struct AnchorOptions {
     Ends ends = Ends::Both;
     AnchorFaces faces = AnchorFaces::Selected;
-};
-
-// Both answer none when the user cancels.
-
-struct CAnchorOptions {
-    static std::optional<AnchorOptions> Ask(const AnchorOptions& shown, bool facesMayChange);
-};
-
-struct CTapOptions {
-    static std::optional<Ends> Ask();
 };
 
 }  // namespace kelvaro

@@ -6,7 +6,7 @@
 #include "kelvaro/core/extrusion_record.h"
 #include "kelvaro/core/picking.h"
 #include "kelvaro/placement/end_keys.h"
-#include "kelvaro/placement/fastener_options.h"
+#include "kelvaro/placement/placement_dialogs.h"
 #include "kelvaro/placement/slot_prompt.h"
 
 namespace kelvaro {
@@ -42,7 +42,7 @@ int PlaceTap() {
     if (!part) return RTNORM;
     CreateProgramLayers();
     do {
-        const auto ends = CTapOptions::Ask();
+        const auto ends = placementDialogs.tapEnds();
         if (!ends) break;
         const auto pick = PickExtrusionToChange(TapPrompt(*ends));
         if (!pick || !RecordTap(*pick, *ends, PartNumberOf(part->number))) break;

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QToolButton>
 
-#include "stowbay/library/folder_controls.h"
 #include "stowbay/library/log.h"
+#include "stowbay/window/folder_controls.h"
 #include "support/paths.h"
 
 namespace stowbay {

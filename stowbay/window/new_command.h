@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "common/dialog_kit.h"
+#include "common/dialogs/dialog_kit.h"
 #include "stowbay/library/thumbnail.h"
 
 class QFormLayout;

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "common/dialog_kit.h"
+#include "common/dialogs/dialog_kit.h"
 
 class QListWidget;
 class QRadioButton;

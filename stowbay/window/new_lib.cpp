@@ -3,10 +3,10 @@
 #include <QComboBox>
 #include <QFormLayout>
 
-#include "stowbay/library/folder_controls.h"
 #include "stowbay/library/library_set.h"
 #include "stowbay/library/set_files.h"
 #include "stowbay/window/balloon.h"
+#include "stowbay/window/folder_controls.h"
 
 namespace stowbay {
 namespace {

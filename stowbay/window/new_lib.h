@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "common/dialog_kit.h"
+#include "common/dialogs/dialog_kit.h"
 
 namespace stowbay {
 

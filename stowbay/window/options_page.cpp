@@ -3,7 +3,7 @@
 #include <QFormLayout>
 #include <QLabel>
 
-#include "common/dialog_kit.h"
+#include "common/dialogs/dialog_kit.h"
 #include "stowbay/library/settings_data.h"
 #include "stowbay/window/icons.h"
 

@@ -3,7 +3,7 @@
 #include <QFileDialog>
 
 #include "stowbay/library/file_name.h"
-#include "stowbay/library/folder_controls.h"
+#include "stowbay/window/folder_controls.h"
 #include "support/paths.h"
 
 namespace stowbay {

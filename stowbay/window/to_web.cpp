@@ -6,9 +6,9 @@
 #include <QLineEdit>
 
 #include "stowbay/library/file_name.h"
-#include "stowbay/library/folder_controls.h"
 #include "stowbay/library/settings_data.h"
 #include "stowbay/library/web_export.h"
+#include "stowbay/window/folder_controls.h"
 #include "stowbay/window/progress.h"
 #include "support/message_box.h"
 #include "support/paths.h"

@@ -3,8 +3,8 @@
 
 #include "host/drawing/open.h"
 #include "host/editor/host_api.h"
+#include "kelvaro/bom/bom_dialogs.h"
 #include "kelvaro/bom/custom_parts.h"
-#include "kelvaro/bom/sheets/drawing_info_dialog.h"
 #include "kelvaro/bom/sheets/generated_graphics.h"
 #include "kelvaro/bom/sheets/part_sheets.h"
 #include "kelvaro/bom/sheets/tags.h"
@@ -137,7 +137,7 @@ int GenerateDrawings() {
     if (replacing && !MayReplaceDrawings()) return RTNORM;
     // The old drawings go once the information for the new ones is taken, so that Cancel keeps
     // them.
-    const auto info = CDrawingInfo::Ask(LoadDrawingInfo());
+    const auto info = bomDialogs.drawingInfo(LoadDrawingInfo());
     if (!info) return RTNORM;
     MarkEarlierSheets();
     if (replacing) RemoveGeneratedGraphics();

@@ -12,7 +12,7 @@
 #include "kelvaro/core/temp_ucs.h"
 #include "kelvaro/placement/panels/frame_picking.h"
 #include "kelvaro/placement/panels/panel_body.h"
-#include "kelvaro/placement/panels/panel_hole_dialog.h"
+#include "kelvaro/placement/placement_dialogs.h"
 
 namespace kelvaro {
 namespace {
@@ -127,7 +127,7 @@ void CutHole() {
     if (!panel) return;
     const auto reference = FindReference(*first, *second, *panel);
     if (!reference) return RefuseSelection("The two extrusions form no corner of this panel.");
-    const auto hole = CPanelHoleGeneratorDlg::Ask();
+    const auto hole = placementDialogs.panelHole();
     if (!hole) return;
 
     ScopedTransaction transaction(WorkingDatabase());

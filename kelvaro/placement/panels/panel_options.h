@@ -1,4 +1,4 @@
-// Asks how a panel is to be held in its frame.
+// How a panel is to be held in its frame.
 
 #pragma once
 
@@ -6,10 +6,5 @@ namespace kelvaro {
 
 // In the order of the dialog.
 enum class Retainer { None, Gasket, Mesh, MountBlock, Flush, SurfaceMount };
-
-struct CRetainerOptionsDlg {
-    // A dialog that is closed without OK answers the choice that it opened with.
-    static Retainer Ask(double sheetThickness);
-};
 
 }  // namespace kelvaro

@@ -15,8 +15,8 @@
 #include "kelvaro/placement/panels/frame_picking.h"
 #include "kelvaro/placement/panels/panel_body.h"
 #include "kelvaro/placement/panels/panel_hardware.h"
-#include "kelvaro/placement/panels/panel_options.h"
 #include "kelvaro/placement/panels/sheet_product.h"
+#include "kelvaro/placement/placement_dialogs.h"
 #include "support/message_box.h"
 
 namespace kelvaro {
@@ -42,7 +42,7 @@ std::optional<Job> PrepareJob(const QString& product, bool shelfMode) {
                            "Invalid Material Size");
         return std::nullopt;
     }
-    const Retainer option = CRetainerOptionsDlg::Ask(sheet->thickness);
+    const Retainer option = placementDialogs.retainer(sheet->thickness);
     if (option == Retainer::None) return Job{*sheet, false, option};
     const bool placesParts = option == Retainer::Mesh || option == Retainer::MountBlock;
     if (placesParts && !CheckLayersWritable({CreateProgramLayers().hardware})) return std::nullopt;

@@ -9,7 +9,7 @@
 #include "kelvaro/core/operations.h"
 #include "kelvaro/core/picking.h"
 #include "kelvaro/core/temp_ucs.h"
-#include "kelvaro/tools/miter/miter_options.h"
+#include "kelvaro/tools/tools_dialogs.h"
 #include "support/message_box.h"
 
 namespace kelvaro {
@@ -108,7 +108,7 @@ int MiterExtrusion() {
     if (!products || !CheckAvailable(*products)) return RTNORM;
 
     const auto options =
-        CMiterOptions::Ask(bar, *products, MiterAtPoint(bar, pick->point, pick->clicked));
+        toolsDialogs.miterOptions(bar, *products, MiterAtPoint(bar, pick->point, pick->clicked));
     if (options && !CutMiter(bar, *options, *products))
         support::ShowError("The miter could not be cut. The extrusion is unchanged.",
                            "Miter Error");
