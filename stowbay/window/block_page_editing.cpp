@@ -35,7 +35,7 @@ void Fill(Block& block, const CommandEntry& entry) {
     block.SetName(entry.Name);
     block.SetDescription(entry.Description);
     block.SetCommand(entry.Command);
-    block.SetThumbnail(entry.Image);
+    block.SetThumbnail(entry.image);
 }
 
 }  // namespace

@@ -82,12 +82,12 @@ void NewCommand::OnBrowse(QLineEdit& path) {
 }
 
 void NewCommand::OnChangeImagePath(const QString& path) {
-    m_entry.Image = ThumbnailOfFile(path);
+    m_entry.image = ThumbnailOfFile(path);
     ShowImage();
 }
 
 void NewCommand::ShowImage() {
-    m_preview->setPixmap(QPixmap::fromImage(m_entry.Image.ToImage()));
+    m_preview->setPixmap(QPixmap::fromImage(m_entry.image.ToImage()));
 }
 
 void NewCommand::accept() {

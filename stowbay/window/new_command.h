@@ -16,7 +16,7 @@ struct CommandEntry {
     QString Command;
     QString Name;
     QString Description;
-    Thumbnail Image;
+    Thumbnail image;
 };
 
 class NewCommand : public ModuleDialog {
