@@ -1,5 +1,7 @@
 #include "kelvaro/bom/bom_quantities.h"
 
+#include <algorithm>
+
 #include "kelvaro/catalogue/product_database.h"
 #include "kelvaro/catalogue/product_lookups.h"
 
@@ -16,6 +18,11 @@ double Sum(const BomLines& lines, Term term) {
     double sum = 0;
     for (const BomLine& line : lines) sum += term(line);
     return sum;
+}
+
+// What is ordered: an override that lowers a part by more than a line has leaves none of it.
+int OrderedQuantity(const BomLine& line, int increase) {
+    return std::max(0, FactoredQuantity(line) + increase);
 }
 
 }  // namespace
@@ -51,7 +58,7 @@ void CompleteLine(BomLine& line, const EntityXData& titleBlock,
                   const FastenerSubstitutes& substitutes, int pricingLevel) {
     const int counted = line.quantity;
     const int increase = line.noOverride ? 0 : GetQtyOverride(line.partNumber, titleBlock);
-    line.quantity = FactoredQuantity(line) + increase;
+    line.quantity = OrderedQuantity(line, increase);
     line.overridden = increase != 0;
     if (const auto found = substitutes.find(line.partNumber); found != substitutes.end()) {
         line.substitute = found->second.part;
@@ -70,8 +77,7 @@ void CompleteLine(BomLine& line, const EntityXData& titleBlock,
 
 double SumAdjustedBomPrices(const BomLines& lines, const EntityXData& titleBlock) {
     return Sum(lines, [&](const BomLine& line) {
-        return (FactoredQuantity(line) + GetQtyOverride(line.partNumber, titleBlock)) *
-               line.unitPrice;
+        return OrderedQuantity(line, GetQtyOverride(line.partNumber, titleBlock)) * line.unitPrice;
     });
 }
 

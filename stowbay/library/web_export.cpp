@@ -38,6 +38,12 @@ bool WouldReplaceItsSet(const WebExport& plan) {
     return resolved(plan.folder + plan.title) == resolved(plan.setPath);
 }
 
+support::Outcome RefuseItsSet(const WebExport& plan) {
+    return support::NotWritten(
+        {.path = plan.ArchivePath()},
+        {"The new files would replace those of the set itself. Please pick another folder."});
+}
+
 // Spelt as on the disk, with its links as they are.
 QString Lexical(const QString& folder) {
     return AsFolder(QDir::cleanPath(support::ResolvePath(folder)));
@@ -144,6 +150,7 @@ std::vector<support::Target> WebExport::Targets() const {
 }
 
 support::Outcome ConfirmReplacing(const WebExport& plan) {
+    if (WouldReplaceItsSet(plan)) return RefuseItsSet(plan);
     for (const support::Target& target : plan.Targets())
         if (auto judged = support::JudgeReplacing(target); !judged) return judged;
     return {};
@@ -184,10 +191,7 @@ support::Outcome GenerateWebFile(const WebExport& plan, ProgressReport& progress
                                  QStringList& leftOut) {
     progress.SetRange(0, int(plan.folders.size()) + 3);
     progress.SetText("Generating web file...");
-    if (WouldReplaceItsSet(plan))
-        return support::NotWritten(
-            {.path = plan.ArchivePath()},
-            {"The new files would replace those of the set itself. Please pick another folder."});
+    if (WouldReplaceItsSet(plan)) return RefuseItsSet(plan);
 
     // The questions were asked before the job began; what is no drawing still never replaces one.
     std::vector<support::Target> targets = plan.Targets();

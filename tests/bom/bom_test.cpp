@@ -104,6 +104,18 @@ TEST_F(BomTest, AnOverrideIsKeptUntilClearedAndNeverWraps) {
     EXPECT_TRUE(Play(pick("13RB2001")).contains("Not Permitted"));
 }
 
+// An order never takes pieces back: lowering a part by more than a line has leaves none of it.
+TEST_F(BomTest, AnOverrideLowersAQuantityToNoneAndNoFurther) {
+    PlaceThreeBars();
+    Generate();
+    Play("KVROOQ\n" + harness::Handent(QuantityCell(kSquare)) +
+         "\n!set \"Increase by\" \"-5\"\n!click \"OK\"\n");
+    EXPECT_EQ(Quantity(kSquare), "0");
+    EXPECT_THAT(Texts(), IsSupersetOf({"Total Sale Kit Form (List): $6.00",
+                                       "Estimated Project Weight: 0.000 lbs"}));
+    EXPECT_EQ(ExportedRows("r[1], r[2], r[9], r[11]"), "15LT1515 0 0 0\n13RB2001 3 0 6\n");
+}
+
 TEST_F(BomTest, AMissingCatalogueLeavesTheOldBill) {
     PlaceThreeBars();
     Generate();

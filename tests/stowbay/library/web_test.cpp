@@ -138,6 +138,9 @@ TEST_F(WebTest, AnExportReplacesOnlyAnEarlierExportsFiles) {
     EXPECT_THAT(confirm("site"), HasSubstr("site/Parts.xml already exists."));
     EXPECT_THAT(confirm("other"), HasSubstr("other/PARTS.WEB already exists."));
     EXPECT_EQ(harness::ReadFile(Path("site/Parts.xml")), "<mine/>");
+    // Nobody is asked about the set's own files, which are never replaced.
+    EXPECT_EQ(confirm("site/.."),
+              "The new files would replace those of the set itself. Please pick another folder.");
 
     QFile::remove(Path("site/Parts.xml"));
     ASSERT_EQ(confirm("site"), "");
