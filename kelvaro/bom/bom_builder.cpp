@@ -15,7 +15,6 @@ namespace kelvaro {
 namespace {
 
 constexpr int kSurchargeGroup = 99999;
-constexpr int kHardwareColumns = 6;
 
 void AddCustomPartLines(BomLines& lines) {
     for (const CustomPart& part : LoadCustomParts())
@@ -100,7 +99,8 @@ void AddPanelLines(const ProductPricer& pricer, bool includeOperations, BomLines
 }
 
 BomLine WithQuantityFactor(BomLine line) {
-    const double factor = ProductRow(line.partNumber).Number("BOMQtyAdjust");
+    const double factor =
+        ProductRow(line.partNumber, {products::BOMQtyAdjust}).Number(products::BOMQtyAdjust);
     line.quantityFactor = factor == 0 ? 1 : factor;
     return line;
 }
@@ -121,10 +121,11 @@ void AddPartBlockLines(const ProductPricer& pricer, bool includeFasteners, BomLi
 
     PartTotals hardware;
     for (const auto& [part, count] : blocks) {
-        const CDao2Recordset row = ProductRow(part);
-        for (int k = 1; k <= kHardwareColumns; ++k)
-            hardware[row.Text("Hardware" + QString::number(k)).toUpper()] +=
-                count * row.Integer("Qty" + QString::number(k));
+        using namespace products;
+        const CDao2Recordset row = ProductRow(part, kHardware);
+        for (int k = 0; k < kHardwareParts; ++k)
+            hardware[row.Text(kHardware[k]).toUpper()] +=
+                count * row.Integer(kHardware[kHardwareParts + k]);
         // What takes time to fit counts as a fastener.
         const BomLine line = WithQuantityFactor(pricer.StockLine(part, count));
         if (includeFasteners || line.assemblyMinutes <= 0) lines.push_back(line);

@@ -4,6 +4,7 @@
 #include "host/editor/host_api.h"
 #include "kelvaro/bom/bom_dialogs.h"
 #include "kelvaro/bom/bom_sheet_writer.h"
+#include "kelvaro/bom/product_pricer.h"
 #include "kelvaro/bom/regenerate_bom.h"
 #include "kelvaro/bom/template_layouts.h"
 #include "kelvaro/catalogue/machining_tables.h"
@@ -25,7 +26,8 @@ QString Page(int number) {
 
 // Without it every price would be 0, which must not replace a good bill.
 bool CatalogueIsReadable() {
-    return QueryProducts("select ID from products limit 1").IsOpen();
+    return QueryProducts({"select %1 from products limit 1", {products::ID}}).IsOpen() &&
+           HasCatalogueColumns(kBomColumns) && HasCatalogueColumns(products::kHardware);
 }
 
 bool MayReplaceBom() {

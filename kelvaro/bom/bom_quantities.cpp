@@ -31,19 +31,20 @@ FastenerSubstitutes LoadFastenerSubstitutes(const BomSettings& settings) {
     FastenerSubstitutes substitutes;
     if (!settings.useMetric && !settings.useStainless) return substitutes;
     // A row that gives no quantity takes one substitute for each fastener.
+    using namespace fastener_cross_table;
     for (auto row = QueryProducts(
-             "select FractionalFastener, MetricFastener, StainlessSteelFastener,"
-             " coalesce(nullif(trim(Quantity), ''), 1) as Quantity from FastenerCrossTable");
+             {"select %1, %2, %3, coalesce(nullif(trim(%4), ''), 1) as %4 from FastenerCrossTable",
+              {FractionalFastener, MetricFastener, StainlessSteelFastener, Quantity}});
          !row.IsEOF(); row.MoveNext()) {
-        QString part = settings.useMetric ? row.Text("MetricFastener") : QString();
-        if (part.isEmpty() && settings.useStainless) part = row.Text("StainlessSteelFastener");
+        QString part = settings.useMetric ? row.Text(MetricFastener) : QString();
+        if (part.isEmpty() && settings.useStainless) part = row.Text(StainlessSteelFastener);
         if (part.isEmpty()) continue;
-        const QString fastener = row.Text("FractionalFastener");
-        if (const int multiplier = row.Integer("Quantity"); multiplier > 0) {
+        const QString fastener = row.Text(FractionalFastener);
+        if (const int multiplier = row.Integer(Quantity); multiplier > 0) {
             substitutes[fastener] = {part, multiplier};
         } else {
             ShowDatabaseError("The fastener cross table gives " + part + " the quantity " +
-                              row.Text("Quantity") + " for each " + fastener + ", so " + fastener +
+                              row.Text(Quantity) + " for each " + fastener + ", so " + fastener +
                               " is listed as it is.");
         }
     }

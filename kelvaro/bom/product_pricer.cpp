@@ -23,16 +23,17 @@ ProductPricer::ProductPricer(int pricingLevel)
     : m_priceColumn(GetPricingLevelField(pricingLevel)) {}
 
 BomLine ProductPricer::Line(const QString& part, int quantity) const {
-    const CDao2Recordset row = ProductRow(part);
-    const int group = row.Integer("BOMsortGroup");
+    using namespace products;
+    const CDao2Recordset row = ProductRow(part, {BOMsortGroup, Description, Wt, AssyTime});
+    const int group = row.Integer(BOMsortGroup);
     return {.partNumber = part.toUpper(),
             .quantity = quantity,
-            .description = row.IsEOF() ? kNoDescription : row.Text("Description"),
-            .weight = row.Amount("Wt"),
+            .description = row.IsEOF() ? kNoDescription : row.Text(Description),
+            .weight = row.Amount(Wt),
             .weightIsPerPiece = true,
             .unitPrice = ReadPrice(row, m_priceColumn),
             .sortGroup = group == 0 ? kUnsortedGroup : group,
-            .assemblyMinutes = row.Number("AssyTime")};
+            .assemblyMinutes = row.Number(AssyTime)};
 }
 
 BomLine ProductPricer::StockLine(const QString& part, int quantity) const {

@@ -3,8 +3,23 @@
 #pragma once
 
 #include "kelvaro/bom/bom_line.h"
+#include "kelvaro/catalogue/catalogue_columns.h"
 
 namespace kelvaro {
+
+// What the bill reads of its parts' rows, besides their prices and hardware. Without one of them
+// it is not made: its lines would be wrong.
+inline constexpr CatalogueColumn kBomColumns[] = {
+    products::Description,
+    products::Wt,
+    products::BOMsortGroup,
+    products::AssyTime,
+    products::BOMQtyAdjust,
+    products::SawCut,
+    products::ConditionalMachining,
+    products::AssociatedMachiningNotes,
+    products::NStock,
+};
 
 // How many of each part are needed, by part number.
 using PartTotals = std::map<QString, int>;

@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "kelvaro/catalogue/catalogue_columns.h"
 #include "kelvaro/catalogue/dao2_database.h"
 #include "kelvaro/catalogue/dao2_field_types.h"
 #include "kelvaro/catalogue/product_database.h"
@@ -132,7 +133,7 @@ double CDao2Recordset::Amount(const QString& column) const {
 void CDao2Recordset::ReportCell(int column, const QString& name, const QString& fault) const {
     const auto& row = m_result->rows[m_row];
     // The row is named by its id, or else by its first value.
-    const auto id = ColumnOf("ID");
+    const auto id = ColumnOf(products::ID);
     ReportCatalogueFault(QString("The product database gives %1 the %2 \"%3\", which %4. It "
                                  "counts as 0.")
                              .arg(row[id.value_or(0)], WithoutBrackets(name), row[column], fault));

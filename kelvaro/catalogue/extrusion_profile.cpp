@@ -15,18 +15,21 @@ std::vector<double> ParsePositions(const QString& list) {
 }  // namespace
 
 ExtrusionProfile LoadExtrusionProfile(const QString& id) {
-    const CDao2Recordset row = ProductRow(id);
+    using namespace products;
+    const CDao2Recordset row =
+        ProductRow(id, {ID, Description, Ext_XDIM, Ext_YDIM, SlotDepth, BottomSlotCls, RightSlotCls,
+                        TopSlotCls, LeftSlotCls});
     if (row.IsEOF()) return {};
     return {
-        .Id = row.Text("ID"),
-        .Description = row.Text("Description"),
-        .XDim = row.Number("Ext_XDIM"),
-        .YDim = row.Number("Ext_YDIM"),
-        .SlotDepth = row.Number("SlotDepth"),
-        .BottomSlotPositions = ParsePositions(row.Text("BottomSlotCls")),
-        .RightSlotPositions = ParsePositions(row.Text("RightSlotCls")),
-        .TopSlotPositions = ParsePositions(row.Text("TopSlotCls")),
-        .LeftSlotPositions = ParsePositions(row.Text("LeftSlotCls")),
+        .Id = row.Text(ID),
+        .Description = row.Text(Description),
+        .XDim = row.Number(Ext_XDIM),
+        .YDim = row.Number(Ext_YDIM),
+        .SlotDepth = row.Number(SlotDepth),
+        .BottomSlotPositions = ParsePositions(row.Text(BottomSlotCls)),
+        .RightSlotPositions = ParsePositions(row.Text(RightSlotCls)),
+        .TopSlotPositions = ParsePositions(row.Text(TopSlotCls)),
+        .LeftSlotPositions = ParsePositions(row.Text(LeftSlotCls)),
     };
 }
 

@@ -13,29 +13,33 @@ CatalogueMap<QString> MiterPerDrawingTable;
 namespace {
 
 bool LoadConditionalMachining() {
-    auto row = QueryProducts(
-        "select ID,ConditionalMachining from products where ConditionalMachining <> ''");
+    using namespace products;
+    auto row =
+        QueryProducts({"select %1,%2 from products where %2 <> ''", {ID, ConditionalMachining}});
     for (; !row.IsEOF(); row.MoveNext()) {
-        ConditionalMachiningTable[row.Text("ID")] =
-            ParseMachiningRules(row.Text("ConditionalMachining"));
+        ConditionalMachiningTable[row.Text(ID)] =
+            ParseMachiningRules(row.Text(ConditionalMachining));
     }
     return row.IsOpen();
 }
 
 bool LoadAssociatedMachining() {
-    auto row = QueryProducts(
-        "select ID,AssociatedMachining from products where AssociatedMachining <> ''");
+    using namespace products;
+    auto row =
+        QueryProducts({"select %1,%2 from products where %2 <> ''", {ID, AssociatedMachining}});
     for (; !row.IsEOF(); row.MoveNext()) {
-        AssociatedMachiningTable[row.Text("ID")] = row.Text("AssociatedMachining");
+        AssociatedMachiningTable[row.Text(ID)] = row.Text(AssociatedMachining);
     }
     return row.IsOpen();
 }
 
 void LoadMiterParts() {
     MiterPerDrawingTable.clear();
-    for (auto row = QueryProducts("select ID from products where NOT(MiterAngleRange = '')");
+    using namespace products;
+    for (auto row =
+             QueryProducts({"select %1 from products where NOT(%2 = '')", {ID, MiterAngleRange}});
          !row.IsEOF(); row.MoveNext()) {
-        MiterPerDrawingTable[row.Text("ID")] = "Per Drawing";
+        MiterPerDrawingTable[row.Text(ID)] = "Per Drawing";
     }
 }
 

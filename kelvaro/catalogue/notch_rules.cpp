@@ -45,14 +45,16 @@ void LoadPanelNotchOppTable() {
     if (!PanelNotchTable.empty()) return;
 
     // One statement for rules and sizes, so that an error cannot leave half a table for good.
-    auto row = QueryProducts("select ID,PanelNotchOpp,Ext_XDIM,Ext_YDIM from products");
+    using namespace products;
+    auto row = QueryProducts(
+        {"select %1,%2,%3,%4 from products", {ID, PanelNotchOpp, Ext_XDIM, Ext_YDIM}});
     if (!row.IsOpen()) return;
     NotchParts parts;
     std::map<QString, QString> ruleTexts;
     for (; !row.IsEOF(); row.MoveNext()) {
-        const QString id = row.Text("ID");
-        const QString rule = row.Text("PanelNotchOpp").toUpper();
-        if (!parts.contains(id)) parts[id] = {id, row.Number("Ext_XDIM"), row.Number("Ext_YDIM")};
+        const QString id = row.Text(ID);
+        const QString rule = row.Text(PanelNotchOpp).toUpper();
+        if (!parts.contains(id)) parts[id] = {id, row.Number(Ext_XDIM), row.Number(Ext_YDIM)};
         if (!rule.isEmpty()) ruleTexts[id] = rule;
     }
 

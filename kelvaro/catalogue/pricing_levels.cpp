@@ -28,8 +28,8 @@ double ReadPrice(const CDao2Recordset& row, const QString& column) {
     if (!row.HasColumn(column)) {
         ReportMissingPriceColumn(column);
     } else if (row.IsNull(column)) {
-        ReportCatalogueFault("The product database gives " + row.Text("ID") + " no " + column +
-                             ". It counts as 0.");
+        ReportCatalogueFault("The product database gives " + row.Text(products::ID) + " no " +
+                             column + ". It counts as 0.");
     }
     return row.Amount(column);
 }

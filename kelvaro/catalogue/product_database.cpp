@@ -9,6 +9,7 @@
 
 #include "kelvaro/catalogue/catalogue_map.h"
 #include "kelvaro/catalogue/dao2_exception.h"
+#include "kelvaro/catalogue/dao2_table_def.h"
 #include "kelvaro/catalogue/module_values.h"
 #include "support/files.h"
 #include "support/message_box.h"
@@ -23,6 +24,8 @@ struct Catalogue {
     // Whole rows of "products" by upper-case id, kept while the file is unchanged: placing a
     // thousand bars of one profile then reads its row once.
     QHash<QString, CDao2Recordset> rows;
+    // Those of kCatalogueColumns that the file lacks.
+    std::vector<CatalogueColumn> lacking;
 
     // These last for one command.
     int scopes = 0;
@@ -64,20 +67,37 @@ QStringList QuestionOf(const QString& statement, const QVariantList& parameters)
     return question;
 }
 
-CDao2Recordset WholeRow(const QString& id) {
-    if (!OpenProductDatabase()) return {};
-    QHash<QString, CDao2Recordset>& rows = TheCatalogue().rows;
-    if (const auto kept = rows.constFind(id); kept != rows.cend()) return *kept;
-    CDao2Recordset row = QueryProducts("select * from products where ID = ?", {id});
-    if (row.IsOpen()) rows.insert(id, row);
-    return row;
+// A table that the file lacks, or that cannot be read, is left to the statements that name it,
+// which then tell the engine's reason.
+std::vector<CatalogueColumn> LackingColumns(CDao2Database& database) {
+    std::vector<CatalogueColumn> lacking;
+    CDao2TableDef table;
+    QString opened;
+    for (const CatalogueColumn& column : kCatalogueColumns) {
+        if (opened != column.table) {
+            opened = column.table;
+            table.Open(database, opened);
+        }
+        if (table.IsOpen() && !table.HasField(column.name)) lacking.push_back(column);
+    }
+    return lacking;
 }
 
-bool HasColumns(const CDao2Recordset& row, const QString& columns) {
-    const QStringList names = columns.split(u',');
-    return !row.IsEOF() && std::ranges::all_of(names, [&](const QString& name) {
-        return row.HasColumn(name.trimmed());
-    });
+// Once in a command, unless the file changes meanwhile.
+CDao2Recordset Ask(CDao2Database& database, const QString& statement,
+                   const QVariantList& parameters) {
+    Catalogue& catalogue = TheCatalogue();
+    const QStringList question = QuestionOf(statement, parameters);
+    CDao2Recordset rows = catalogue.answers.value(question);
+    if (rows.IsOpen()) return rows;
+    ++catalogue.statements;
+    try {
+        rows.Open(database, statement, parameters);
+        if (catalogue.scopes > 0) catalogue.answers.insert(question, rows);
+    } catch (const CDao2Exception& error) {
+        Report(error);
+    }
+    return rows;
 }
 
 }  // namespace
@@ -90,42 +110,64 @@ CDao2Database* OpenProductDatabase() {
     catalogue.stamp = stamp;
     catalogue.answers.clear();
     catalogue.rows.clear();
+    catalogue.lacking.clear();
     try {
         OpenWithRetry(catalogue.database);
     } catch (const CDao2Exception& error) {
         Report(error);
         return nullptr;
     }
+    catalogue.lacking = LackingColumns(catalogue.database);
     return &catalogue.database;
+}
+
+bool HasCatalogueColumns(std::span<const CatalogueColumn> columns) {
+    const std::vector<CatalogueColumn>& lacking = TheCatalogue().lacking;
+    if (lacking.empty()) return true;
+    for (const CatalogueColumn& column : columns) {
+        const bool isLacking = std::ranges::any_of(lacking, [&](const CatalogueColumn& absent) {
+            return qstrcmp(absent.name, column.name) == 0 &&
+                   qstrcmp(absent.table, column.table) == 0;
+        });
+        if (!isLacking) continue;
+        ReportCatalogueFault(QString("The product database has no column %1 in table %2.")
+                                 .arg(column.name, column.table));
+        return false;
+    }
+    return true;
+}
+
+CatalogueStatement::CatalogueStatement(const char* pattern,
+                                       std::initializer_list<CatalogueColumn> needed)
+    : text(pattern), columns(needed) {
+    // From the last, so that %1 does not take the front of %12.
+    for (auto i = std::ssize(columns); i > 0; --i)
+        text.replace('%' + QString::number(i), columns[i - 1].name);
 }
 
 CDao2Recordset QueryProducts(const QString& statement, const QVariantList& parameters) {
     CDao2Database* database = OpenProductDatabase();
     if (!database) return {};
-
-    Catalogue& catalogue = TheCatalogue();
-    const QStringList question = QuestionOf(statement, parameters);
-    CDao2Recordset rows = catalogue.answers.value(question);
-    if (rows.IsOpen()) return rows;
-    ++catalogue.statements;
-    try {
-        rows.Open(*database, statement, parameters);
-        if (catalogue.scopes > 0) catalogue.answers.insert(question, rows);
-    } catch (const CDao2Exception& error) {
-        Report(error);
-    }
-    return rows;
+    return Ask(*database, statement, parameters);
 }
 
-// A part is asked for in several ways. Its whole row answers them all with the same values, once
-// it is seen to have their columns; a column that it lacks is asked for, so that the error is
-// shown. A failure is shown once, by the question for the whole row.
-CDao2Recordset ProductRow(const QString& id, const char* columns) {
+CDao2Recordset QueryProducts(const CatalogueStatement& statement, const QVariantList& parameters) {
+    CDao2Database* database = OpenProductDatabase();
+    if (!database || !HasCatalogueColumns(statement.columns)) return {};
+    return Ask(*database, statement.text, parameters);
+}
+
+// A part is asked for in several ways. Its whole row answers them all with the same values.
+CDao2Recordset ProductRow(const QString& id, std::span<const CatalogueColumn> columns) {
+    if (!OpenProductDatabase() || !HasCatalogueColumns(columns)) return {};
     const QString key = id.toUpper();
-    const QString listed(columns);
-    const CDao2Recordset row = WholeRow(key);
-    if (!row.IsOpen() || listed == u"*" || HasColumns(row, listed)) return row;
-    return QueryProducts("select ID," + listed + " from products where ID = ?", {key});
+    QHash<QString, CDao2Recordset>& rows = TheCatalogue().rows;
+    if (const auto kept = rows.constFind(key); kept != rows.cend()) return *kept;
+    static const QString whole =
+        QString("select * from %1 where %2 = ?").arg(products::kTable, products::ID.name);
+    CDao2Recordset row = QueryProducts(whole, {key});
+    if (row.IsOpen()) rows.insert(key, row);
+    return row;
 }
 
 int CatalogueStatements() {

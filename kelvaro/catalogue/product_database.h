@@ -1,9 +1,10 @@
 // The way into "OrvantaProducts.db" for all of Kelvaro. Nothing here throws: an error is shown to
 // the user and the caller gets no rows, which read as "" and 0.
 //
-//     for (auto row = QueryProducts("select ID from products where Ix > ?", {least});
+//     using namespace products;
+//     for (auto row = QueryProducts({"select %1 from products where %2 > ?", {ID, Ix}}, {least});
 //          !row.IsEOF(); row.MoveNext()) {
-//         ids << row.Text("ID");
+//         ids << row.Text(ID);
 //     }
 
 #pragma once
@@ -11,19 +12,45 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "kelvaro/catalogue/catalogue_columns.h"
 #include "kelvaro/catalogue/dao2_database.h"
 #include "kelvaro/catalogue/dao2_recordset.h"
 
 namespace kelvaro {
 
+// A statement on the catalogue's own tables: `pattern` with %1, %2, ... for the names of the first
+// of `columns`. The rest are those that its reader needs besides, as from "select *".
+struct CatalogueStatement {
+    CatalogueStatement(const char* pattern, std::initializer_list<CatalogueColumn> needed);
+
+    QString text;
+    std::vector<CatalogueColumn> columns;
+};
+
 // Values from outside the program go into `parameters`, never into `statement`.
 // The result's IsOpen() tells an empty result from a failure.
 CDao2Recordset QueryProducts(const QString& statement, const QVariantList& parameters = {});
+// The same, and a failure without a statement where the file lacks one of the columns.
+CDao2Recordset QueryProducts(const CatalogueStatement& statement,
+                             const QVariantList& parameters = {});
 
-// The row of table "products" for an id in any case; IsEOF() when there is none. It has the
-// column ID besides `columns`. Rows are kept from command to command while the file keeps its
-// size and time.
-CDao2Recordset ProductRow(const QString& id, const char* columns = "*");
+// The whole row of table "products" for an id in any case; IsEOF() when there is none, and a
+// failure where the file lacks one of the `columns` that the caller reads. Rows are kept from
+// command to command while the file keeps its size and time.
+CDao2Recordset ProductRow(const QString& id, std::span<const CatalogueColumn> columns);
+inline CDao2Recordset ProductRow(const QString& id,
+                                 std::initializer_list<CatalogueColumn> columns = {}) {
+    return ProductRow(id, std::span(columns.begin(), columns.size()));
+}
+
+// Whether the open file has all `columns`. It is checked once for each file: while the file has
+// all of the catalogue's columns, this costs nothing. The first one that it lacks is shown under
+// "Database Error", once in a command.
+bool HasCatalogueColumns(std::span<const CatalogueColumn> columns);
 
 // The shared connection, opened anew when the file has changed. A failed open is tried once more
 // and then reported, with null as the result. Do not keep the pointer.

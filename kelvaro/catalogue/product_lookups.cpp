@@ -24,7 +24,7 @@ CatalogueMap<double, std::pair<QString, int>> prices;
 // later command.
 template <typename Value, typename Key, typename Read>
 Value Cached(CatalogueMap<Value, Key>& cache, const Key& key, const QString& id,
-             const char* columns, Read read) {
+             std::initializer_list<CatalogueColumn> columns, Read read) {
     if (const auto found = cache.find(key); found != cache.end()) return found->second;
     const CDao2Recordset row = ProductRow(id, columns);
     if (!row.IsOpen()) return {};
@@ -35,18 +35,18 @@ Value Cached(CatalogueMap<Value, Key>& cache, const Key& key, const QString& id,
 }
 
 template <typename Value>
-Value CachedColumn(CatalogueMap<Value>& cache, const QString& id, const char* column,
+Value CachedColumn(CatalogueMap<Value>& cache, const QString& id, CatalogueColumn column,
                    Value (CDao2Recordset::*read)(const QString&) const) {
-    return Cached(cache, id.toUpper(), id, column,
+    return Cached(cache, id.toUpper(), id, {column},
                   [&](const CDao2Recordset& row) { return (row.*read)(column); });
 }
 
-QString TextOf(const QString& id, const char* column) {
-    return ProductRow(id, column).Text(column);
+QString TextOf(const QString& id, CatalogueColumn column) {
+    return ProductRow(id, {column}).Text(column);
 }
 
-bool FlagOf(const QString& id, const char* column) {
-    return ProductRow(id, column).Flag(column);
+bool FlagOf(const QString& id, CatalogueColumn column) {
+    return ProductRow(id, {column}).Flag(column);
 }
 
 GasketsByThickness ParseGasketRule(const QString& rule) {
@@ -60,48 +60,49 @@ GasketsByThickness ParseGasketRule(const QString& rule) {
 }  // namespace
 
 QString GetProductDescription(const QString& id) {
-    const CDao2Recordset row = ProductRow(id, "Description");
-    return row.IsEOF() ? kNoDescription : row.Text("Description");
+    const CDao2Recordset row = ProductRow(id, {products::Description});
+    return row.IsEOF() ? kNoDescription : row.Text(products::Description);
 }
 
 QString GetProductAssociatedMachiningNotes(const QString& id) {
-    const QString notes = TextOf(id, "AssociatedMachiningNotes");
+    const QString notes = TextOf(id, products::AssociatedMachiningNotes);
     return notes.isEmpty() ? notes : " - " + notes;
 }
 
 QString GetProductNStock(const QString& id, const QString& text) {
-    if (!FlagOf(id, "NStock")) return text;
+    if (!FlagOf(id, products::NStock)) return text;
     return text + (text.isEmpty() ? "" : " - ") + "Non-Stock: Call for Availability";
 }
 
 QString GetProductConditionalMachining(const QString& id) {
-    return TextOf(id, "ConditionalMachining");
+    return TextOf(id, products::ConditionalMachining);
 }
 
 bool GetProductIsEndTap(const QString& id) {
-    return FlagOf(id, "IsEndTap");
+    return FlagOf(id, products::IsEndTap);
 }
 
 bool GetProductDisableOppPlacement(const QString& id) {
-    return FlagOf(id, "DisableOppPlacement");
+    return FlagOf(id, products::DisableOppPlacement);
 }
 
 double GetProductMaxLen(const QString& id) {
-    return ProductRow(id, "MaxLen").Amount("MaxLen");
+    return ProductRow(id, {products::MaxLen}).Amount(products::MaxLen);
 }
 
 PanelHatch GetProductPanelHatch(const QString& id) {
-    return Cached(hatches, id.toUpper(), id, "PanelHatch,PanelHatchScale",
-                  [](const CDao2Recordset& row) -> PanelHatch {
-                      if (row.IsEOF()) return {};
-                      return {row.Text("PanelHatch"), row.Number("PanelHatchScale")};
-                  });
+    return Cached(
+        hatches, id.toUpper(), id, {products::PanelHatch, products::PanelHatchScale},
+        [](const CDao2Recordset& row) -> PanelHatch {
+            if (row.IsEOF()) return {};
+            return {row.Text(products::PanelHatch), row.Number(products::PanelHatchScale)};
+        });
 }
 
 QString GetProductPanelGasketRule(const QString& id, double thickness) {
     auto gaskets = gasketRules.find(id.toUpper());
     if (gaskets == gasketRules.end()) {
-        const QString rule = TextOf(id, "PanelGasketRule");
+        const QString rule = TextOf(id, products::PanelGasketRule);
         if (rule.isEmpty()) return {};
         gaskets = gasketRules.emplace(id.toUpper(), ParseGasketRule(rule)).first;
     }
@@ -110,27 +111,27 @@ QString GetProductPanelGasketRule(const QString& id, double thickness) {
 }
 
 double GetProductSlotDepth(const QString& id) {
-    return CachedColumn(slotDepths, id, "SlotDepth", &CDao2Recordset::Number);
+    return CachedColumn(slotDepths, id, products::SlotDepth, &CDao2Recordset::Number);
 }
 
 bool GetProductFixedPosition(const QString& id) {
-    return CachedColumn(fixedPositions, id, "FixedPosition", &CDao2Recordset::Flag);
+    return CachedColumn(fixedPositions, id, products::FixedPosition, &CDao2Recordset::Flag);
 }
 
 int GetProductBOMsortGroup(const QString& id) {
-    return CachedColumn(sortGroups, id, "BOMsortGroup", &CDao2Recordset::Integer);
+    return CachedColumn(sortGroups, id, products::BOMsortGroup, &CDao2Recordset::Integer);
 }
 
 QString GetProductSawCut(const QString& id) {
-    return CachedColumn(sawCuts, id, "SawCut", &CDao2Recordset::Text);
+    return CachedColumn(sawCuts, id, products::SawCut, &CDao2Recordset::Text);
 }
 
 double GetProductWt(const QString& id) {
-    return CachedColumn(weights, id, "Wt", &CDao2Recordset::Amount);
+    return CachedColumn(weights, id, products::Wt, &CDao2Recordset::Amount);
 }
 
 double GetProductPrice(const QString& id, int pricingLevel) {
-    return Cached(prices, std::pair(id.toUpper(), pricingLevel), id, "*",
+    return Cached(prices, std::pair(id.toUpper(), pricingLevel), id, {},
                   [&](const CDao2Recordset& row) {
                       return ReadPrice(row, GetPricingLevelField(pricingLevel));
                   });

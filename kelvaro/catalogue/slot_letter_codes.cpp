@@ -39,14 +39,15 @@ FaceCodes ParseCodeSet(const QString& text) {
 }
 
 void LoadSlotGroup(const QString& part) {
-    const CDao2Recordset row = ProductRow(part, "UseSlotGroup");
-    if (!row.IsEOF()) SlotGroupCache[part] = row.Integer("UseSlotGroup") == 2 ? 2 : 1;
+    const CDao2Recordset row = ProductRow(part, {products::UseSlotGroup});
+    if (!row.IsEOF()) SlotGroupCache[part] = row.Integer(products::UseSlotGroup) == 2 ? 2 : 1;
 }
 
 void LoadSlotCodes(const QString& extrusion) {
-    const CDao2Recordset row = ProductRow(extrusion);
-    const QString first = row.Text("SlotLetterCodes1");
-    const QString second = row.Text("SlotLetterCodes2");
+    using namespace products;
+    const CDao2Recordset row = ProductRow(extrusion, {SlotLetterCodes1, SlotLetterCodes2});
+    const QString first = row.Text(SlotLetterCodes1);
+    const QString second = row.Text(SlotLetterCodes2);
     if (first.isEmpty() && second.isEmpty()) return;
     SlotCodeCache[extrusion] = {ParseCodeSet(first), ParseCodeSet(second)};
 }

@@ -6,6 +6,7 @@
 #include "kelvaro/bom/part_drawings.h"
 #include "kelvaro/bom/program_layers.h"
 #include "kelvaro/bom/regenerate_bom.h"
+#include "kelvaro/catalogue/catalogue_columns.h"
 #include "kelvaro/catalogue/product_lookups.h"
 #include "kelvaro/core/block_library.h"
 #include "kelvaro/core/picking.h"
@@ -44,8 +45,8 @@ QString WhyNoCatalogueData(const QString& partNumber, const ExtrusionProfile& pr
         return "\nThe bar has no catalogue data: " + partNumber +
                " could not be read from the product database." + later.arg("can be read");
     QStringList sizes;
-    for (const auto& [column, value] :
-         {std::pair("Ext_XDIM", profile.XDim), {"Ext_YDIM", profile.YDim}})
+    for (const auto& [column, value] : {std::pair(products::Ext_XDIM.name, profile.XDim),
+                                        {products::Ext_YDIM.name, profile.YDim}})
         if (value <= 0) sizes << QString("the %1 %2").arg(column, support::ShortestText(value));
     return "\nThe bar has no catalogue data: the product database gives " + partNumber + ' ' +
            sizes.join(" and ") +

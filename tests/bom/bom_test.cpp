@@ -116,6 +116,23 @@ TEST_F(BomTest, AnOverrideLowersAQuantityToNoneAndNoFurther) {
     EXPECT_EQ(ExportedRows("r[1], r[2], r[9], r[11]"), "15LT1515 0 0 0\n13RB2001 3 0 6\n");
 }
 
+TEST_F(BomTest, AnOverrideIsNotOfferedWhenTheCatalogueCannotSayWhetherItIsPermitted) {
+    PlaceThreeBars();
+    Generate();
+    QFile::copy(ProductDatabasePath, Path("changed.db"));
+    const QString database = std::exchange(ProductDatabasePath, Path("changed.db"));
+    const auto run = harness::RunPython(
+        "import sqlite3, sys; sqlite3.connect(sys.argv[1]).execute(sys.argv[2])",
+        {ProductDatabasePath, "alter table products drop column BlockQtyOverrides"});
+    EXPECT_EQ(run.err, "");
+    const QString output = Play("KVROOQ\n" + harness::Handent(QuantityCell(kSquare)) + '\n');
+    ProductDatabasePath = database;
+    EXPECT_THAT(output.toStdString(),
+                testing::HasSubstr("[Database Error] The product database has no column "
+                                   "BlockQtyOverrides in table products."));
+    EXPECT_EQ(Quantity(kSquare), "3");
+}
+
 TEST_F(BomTest, AMissingCatalogueLeavesTheOldBill) {
     PlaceThreeBars();
     Generate();

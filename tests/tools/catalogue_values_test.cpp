@@ -2,6 +2,7 @@
 // command, and are never cut down to a number that nobody meant.
 
 #include "host/drawing/entities/text.h"
+#include "kelvaro/bom/generated_bom.h"
 #include "kelvaro/bom/template_layouts.h"
 #include "tools_fixture.h"
 
@@ -89,6 +90,16 @@ TEST_F(CatalogueValues, AnotherLevelNeverPricesTheBillInsteadOfADroppedOne) {
                                       "which IsInternal.ini names for the prices of a pricing "
                                       "level. No price is read from it."));
     EXPECT_FALSE(Texts().join("").contains('$'));
+}
+
+TEST_F(CatalogueValues, ACatalogueWithoutAColumnOfTheBillMakesNoBill) {
+    PlaceThreeBars();
+    ChangeCatalogue("alter table products drop column BOMsortGroup");
+    ResetCatalogue();
+    Play("KVROBOM");
+    EXPECT_THAT(Errors(), ElementsAre("[Database Error] The product database has no column "
+                                      "BOMsortGroup in table products."));
+    EXPECT_FALSE(HasGeneratedBom());
 }
 
 }  // namespace

@@ -48,10 +48,12 @@ private:
 
 bool MayOverride(const QString& part) {
     if (!OpenProductDatabase()) return false;
-    if (QueryProducts("select ID from products where ID = ? and BlockQtyOverrides = -1",
-                      {part.toUpper()})
-            .IsEOF())
-        return true;
+    using namespace products;
+    const CDao2Recordset forbidden =
+        QueryProducts({"select %1 from products where %1 = ? and %2 = -1", {ID, BlockQtyOverrides}},
+                      {part.toUpper()});
+    if (!forbidden.IsOpen()) return false;
+    if (forbidden.IsEOF()) return true;
     support::ShowError("Changing the quantity for the selected part is not permitted",
                        "Not Permitted");
     return false;

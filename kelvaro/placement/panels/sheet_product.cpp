@@ -17,10 +17,11 @@ double Snapped(double size) {
 }  // namespace
 
 std::optional<SheetProduct> LoadSheetProduct(const QString& id) {
-    const CDao2Recordset row = ProductRow(id, "Table_top_Thickness, MaxPanelWid, MaxPanelHt");
+    using namespace products;
+    const CDao2Recordset row = ProductRow(id, {Table_top_Thickness, MaxPanelWid, MaxPanelHt});
     if (!row.IsEOF())
-        return SheetProduct{id.toUpper(), row.Number("Table_top_Thickness"),
-                            row.Number("MaxPanelWid"), row.Number("MaxPanelHt")};
+        return SheetProduct{id.toUpper(), row.Number(Table_top_Thickness), row.Number(MaxPanelWid),
+                            row.Number(MaxPanelHt)};
     if (row.IsOpen()) ShowDatabaseError("The product database has no sheet material " + id + '.');
     return std::nullopt;
 }

@@ -49,10 +49,12 @@ private:
 };
 
 CDeflectionCalcDlg::CDeflectionCalcDlg() : ModuleDialog("Deflection Calculator") {
-    for (auto row = QueryProducts("select ID,Ix,Iy,Description from products where Ix > 0.0");
+    using namespace products;
+    for (auto row = QueryProducts(
+             {"select %1,%2,%3,%4 from products where %2 > 0.0", {ID, Ix, Iy, Description}});
          !row.IsEOF(); row.MoveNext()) {
-        m_moments[row.Text("ID")] = {row.Number("Ix"), row.Number("Iy")};
-        m_products->AddRow({row.Text("ID"), row.Text("Description")});
+        m_moments[row.Text(ID)] = {row.Number(Ix), row.Number(Iy)};
+        m_products->AddRow({row.Text(ID), row.Text(Description)});
     }
     Arrange();
     connect(m_products, &PartList::itemSelectionChanged, this,

@@ -48,12 +48,13 @@ CSparePartsDlg::CSparePartsDlg(const std::vector<SparePart>& spares)
       m_add(new QPushButton("&Add")),
       m_update(new QPushButton("Update")),
       m_remove(new QPushButton("&Remove")) {
-    for (auto row = QueryProducts("select ID, Description from products"); !row.IsEOF();
+    using namespace products;
+    for (auto row = QueryProducts({"select %1, %2 from products", {ID, Description}}); !row.IsEOF();
          row.MoveNext()) {
-        const QString id = row.Text("ID").trimmed();
+        const QString id = row.Text(ID).trimmed();
         if (id.isEmpty()) continue;
-        m_descriptions[id] = row.Text("Description");
-        m_availableList->AddRow({id, row.Text("Description")});
+        m_descriptions[id] = row.Text(Description);
+        m_availableList->AddRow({id, row.Text(Description)});
     }
     for (const SparePart& spare : spares) AddRow(spare);
     m_currentList->setSelectionMode(QAbstractItemView::ExtendedSelection);

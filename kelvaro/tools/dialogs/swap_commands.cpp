@@ -23,10 +23,12 @@ double CatalogueSize(double size) {
 
 QStringList SameSizeProducts(const ExtrusionRecord& bar) {
     QStringList ids;
-    for (auto row = QueryProducts("select id from products where ext_xdim = ? and ext_ydim = ?",
-                                  {CatalogueSize(bar.XDim), CatalogueSize(bar.YDim)});
+    using namespace products;
+    for (auto row = QueryProducts(
+             {"select %1 from products where %2 = ? and %3 = ?", {ID, Ext_XDIM, Ext_YDIM}},
+             {CatalogueSize(bar.XDim), CatalogueSize(bar.YDim)});
          !row.IsEOF(); row.MoveNext()) {
-        if (row.Text("ID").compare(bar.PartNumber, Qt::CaseInsensitive) != 0) ids << row.Text("ID");
+        if (row.Text(ID).compare(bar.PartNumber, Qt::CaseInsensitive) != 0) ids << row.Text(ID);
     }
     return ids;
 }

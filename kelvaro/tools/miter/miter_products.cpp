@@ -15,16 +15,15 @@ bool Lists(const QString& sizes, double size) {
 }
 
 std::optional<MiterProduct> FirstThatFits(double xSize, double ySize, int includesCBore) {
-    auto row = QueryProducts(
-        "select MiterXWids,MiterYWids,MiterAngleRange,ID from products "
-        "where NOT(MiterXWids = '') and MiterIncludesCBore = ?",
-        {includesCBore});
+    using namespace products;
+    auto row = QueryProducts({"select %1,%2,%3,%4 from products where NOT(%1 = '') and %5 = ?",
+                              {MiterXWids, MiterYWids, MiterAngleRange, ID, MiterIncludesCBore}},
+                             {includesCBore});
     if (!row.IsOpen()) return std::nullopt;
     for (; !row.IsEOF(); row.MoveNext()) {
-        if (!Lists(row.Text("MiterXWids"), xSize) || !Lists(row.Text("MiterYWids"), ySize))
-            continue;
-        const QString range = row.Text("MiterAngleRange");
-        return MiterProduct{row.Text("ID"), support::LeadingReal(GetField(range, '-', 0)),
+        if (!Lists(row.Text(MiterXWids), xSize) || !Lists(row.Text(MiterYWids), ySize)) continue;
+        const QString range = row.Text(MiterAngleRange);
+        return MiterProduct{row.Text(ID), support::LeadingReal(GetField(range, '-', 0)),
                             support::LeadingReal(GetField(range, '-', 1))};
     }
     return MiterProduct{};
