@@ -24,10 +24,12 @@ int ExportBom() {
         acedGetFileD("Select Excel Spread Sheet to Export to", {}, "xlsx", kFileDialogSave);
     if (!path) return RTNORM;
 
+    // Named as the file that is written, which the reason names too.
+    const QString file = support::NativePath(support::ResolvePath(*path));
     if (const auto written = WriteWorkbook(*path, *lines))
-        acutPrintf("\nExported " + support::NativePath(support::ResolvePath(*path)));
+        acutPrintf("\nExported " + file);
     else if (!written.declined)
-        support::ShowError("Unable to create " + *path + "\nCannot Export\n" + written.error,
+        support::ShowError("Unable to create " + file + "\nCannot Export\n" + written.error,
                            "Export Error");
     return RTNORM;
 }
