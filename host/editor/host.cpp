@@ -36,9 +36,8 @@ support::Outcome JudgeRisk(const Frontend& frontend, const support::ReplacementR
         if (support::ShowMessage(question) == support::Answer::Yes) return {};
         return {.declined = true};
     }
-    const QString refusal = risk.text + " A script does not replace it.";
-    support::ShowWarning(refusal);
-    return {refusal};
+    // The command that meant to write says so, once.
+    return {risk.text + " A script does not replace it."};
 }
 
 // A job that runs beside the window writes too; the frontend hears of it in its own thread.

@@ -20,14 +20,19 @@ int ExportBom() {
     }
     const auto lines = GenerateBomSheets(hasBom ? BomMode::Silent : BomMode::Interactive);
     if (!lines) return RTNORM;
-    const auto path =
-        acedGetFileD("Select Excel Spread Sheet to Export to", {}, "xlsx", kFileDialogSave);
+    // Whether a file that is there may be replaced is for the workbook's writer to ask, once.
+    const auto path = acedGetFileD("Select Excel Spread Sheet to Export to", {}, "xlsx",
+                                   kFileDialogSave | kFileDialogNoReplaceWarning);
     if (!path) return RTNORM;
 
+    // Named as the file that is written, which the reason names too.
+    const QString file = support::NativePath(support::ResolvePath(*path));
     if (const auto written = WriteWorkbook(*path, *lines))
-        acutPrintf("\nExported " + support::NativePath(support::ResolvePath(*path)));
-    else if (!written.declined)
-        support::ShowError("Unable to create " + *path + "\nCannot Export\n" + written.error,
+        acutPrintf("\nExported " + file);
+    else if (written.declined)
+        acutPrintf("\n*Cancel*");
+    else
+        support::ShowError("Unable to create " + file + "\nCannot Export\n" + written.error,
                            "Export Error");
     return RTNORM;
 }

@@ -281,6 +281,10 @@ TEST_F(BomTest, AWorkbookReplacesNoDrawingAndNoFileThatWasNotNamed) {
         const QByteArray before = harness::ReadFile(Path(kept));
         EXPECT_THAT(TryPlay(QString("KVROBOMEXPORT\n") + typed).toStdString(),
                     testing::HasSubstr(reason));
+        // Said once before the script's last line, of the file that its reason names.
+        EXPECT_EQ(Output().count(reason), 1) << Output().toStdString();
+        EXPECT_TRUE(Output().contains("[Export Error] Unable to create " + Path(kept) + '\n'))
+            << Output().toStdString();
         EXPECT_EQ(harness::ReadFile(Path(kept)), before);
     }
     Play("SAVE");

@@ -20,6 +20,9 @@ namespace {
 // A command that asks again after this many refusals would ask for ever.
 constexpr int kMostAsksWhenOver = 100;
 
+// Beyond these, the last line of a script only counts the files that were not written.
+constexpr qsizetype kMostNamedFiles = 10;
+
 // Without a screen Qt remarks on every window that it cannot raise or size; standard error is for
 // the script's own failure.
 void HushOffscreenRemarks() {
@@ -213,12 +216,18 @@ void ScriptPlayer::Fail(const QString& reason) {
 }
 
 void ScriptPlayer::FileNotWritten(const QString& sentence) {
-    if (m_unwritten.isEmpty()) m_unwritten = m_script.Position() + ": " + sentence.trimmed();
+    if (m_unwritten.isEmpty()) m_unwrittenAt = m_script.Position();
+    if (!m_unwritten.contains(sentence.trimmed())) m_unwritten << sentence.trimmed();
 }
 
 void ScriptPlayer::FailForUnwrittenFile() {
-    if (m_failure.isEmpty()) m_failure = std::exchange(m_unwritten, {});
-    m_unwritten.clear();
+    const QStringList unwritten = std::exchange(m_unwritten, {});
+    if (unwritten.isEmpty() || !m_failure.isEmpty()) return;
+    // One line, which names every file that the command did not write, up to a point.
+    QStringList named = unwritten.mid(0, kMostNamedFiles);
+    if (unwritten.size() > named.size())
+        named << QString("And %1 more.").arg(unwritten.size() - named.size());
+    m_failure = m_unwrittenAt + ": " + named.join(' ');
 }
 
 }  // namespace host

@@ -89,7 +89,9 @@ private:
     Script m_script;
     bool m_ended = true;
     QString m_failure;
-    QString m_unwritten;  // where and which file was not written, while the command runs
+    // Where, and which files were not written, while the command runs.
+    QString m_unwrittenAt;
+    QStringList m_unwritten;
     int m_asksSinceOver = 0;
     std::unique_ptr<QObject> m_timerContext;  // lives while a script plays
     QList<QPointer<QWidget>> m_busyDialogs;   // still handling a line

@@ -36,12 +36,12 @@ TEST_F(Saving, SaveAsInAScriptNeverReplacesAnotherDrawing) {
     for (const auto& [existing, typed] : cases) {
         SCOPED_TRACE(typed);
         harness::WriteFile(Path(existing), "another drawing");
-        EXPECT_THAT(TryPlay(QString("SAVEAS\n") + typed).toStdString(),
-                    HasSubstr("script:2: SAVEAS: The drawing was not saved."));
-        EXPECT_THAT(Output().toStdString(),
-                    HasSubstr(QString("[Kelvaro] %1 already exists. A script does not replace it.")
-                                  .arg(Path(existing))
-                                  .toStdString()));
+        // Said once, by the command that failed.
+        EXPECT_EQ(TryPlay(QString("SAVEAS\n") + typed),
+                  QString("script:2: SAVEAS: The drawing was not saved. %1 already exists. A "
+                          "script does not replace it.")
+                      .arg(Path(existing)));
+        EXPECT_FALSE(Output().contains("replace")) << Output().toStdString();
         EXPECT_EQ(harness::ReadFile(Path(existing)), "another drawing");
         EXPECT_FALSE(curDoc()->isNamed());
     }
@@ -77,8 +77,9 @@ TEST_F(Saving, AScriptDoesNotSaveOverAFileThatChangedSinceItWasReadOrSaved) {
     Save("frame.dxf");
     ReplaceFromOutside("frame.dxf");
     const QByteArray outside = harness::ReadFile(Path("frame.dxf"));
-    EXPECT_THAT(TryPlay("SAVE").toStdString(), HasSubstr("SAVE: The drawing was not saved."));
-    EXPECT_THAT(Output().toStdString(),
+    const QString failure = TryPlay("SAVE");
+    EXPECT_THAT(failure.toStdString(), HasSubstr("SAVE: The drawing was not saved."));
+    EXPECT_THAT(failure.toStdString(),
                 HasSubstr("frame.dxf has changed since it was opened or last saved here, perhaps "
                           "in another copy of the program. A script does not replace it."));
     EXPECT_EQ(harness::ReadFile(Path("frame.dxf")), outside);

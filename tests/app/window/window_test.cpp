@@ -248,6 +248,50 @@ TEST_F(Window, SavingAsksBeforeItReplacesAnotherDrawingOrANewerCopy) {
     EXPECT_EQ(curDoc()->fileName(), other);
 }
 
+// The workbook's file dialog leaves the question to the writer, which asks it once; a No is told.
+TEST_F(Window, ExportingTheWorkbookAsksOnceAndSaysWhenTheAnswerIsNo) {
+    ChooseProfile();
+    const QString workbook = m_folder.filePath("bench.xlsx");
+    harness::WriteFile(workbook, "the user's own");
+    const QString history = "history";
+    const auto shown = [&] { return m_window.findChild<QPlainTextEdit*>(history)->toPlainText(); };
+    const auto awaitExportDialog = [](User& user) {
+        user.AwaitDialog("Select Excel Spread Sheet to Export to");
+    };
+    Operate([&](User& user) {
+        user.Type("vlenplacer");
+        user.AwaitPrompt("insertion point");
+        user.Type("0,0");
+        FinishExtrusion(user, "10");
+        user.See([&] { EXPECT_TRUE(curDoc()->saveAs(m_folder.filePath("bench.dxf"))); });
+
+        user.Type("kvrobomexport");
+        user.AwaitDialog("Initial BOM setup required");
+        user.Press("Return");
+        user.Await("the settings of the bill", [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            return dialog && dialog->isActiveWindow() &&
+                   dialog->windowTitle() != "Initial BOM setup required";
+        });
+        user.Press("Return");
+        awaitExportDialog(user);
+        user.Type(m_folder.filePath("BENCH.XLSX"));  // found as bench.xlsx, which was not named
+        user.AwaitDialog("Kelvaro");
+        user.Press("Return");  // No
+        user.AwaitPrompt("Command:");
+        user.See([&] { EXPECT_TRUE(shown().endsWith("*Cancel*")) << shown().toStdString(); });
+
+        // Qt's own question would come first, for the very file named.
+        user.Type("kvrobomexport");
+        awaitExportDialog(user);
+        user.Type(m_folder.filePath("bench.dxf"));
+        user.AwaitDialog("Export Error");
+        user.Press("Return");
+        user.AwaitPrompt("Command:");
+    });
+    EXPECT_EQ(harness::ReadFile(workbook), "the user's own");
+}
+
 TEST_F(Window, LookingAtASheetLeavesNothingToSave) {
     Operate([&](User& user) {
         user.See([&] { EXPECT_TRUE(curDoc()->saveAs(m_folder.filePath("sheets.dxf"))); });

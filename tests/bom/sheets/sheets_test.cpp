@@ -117,6 +117,21 @@ TEST_F(Sheets, AFileThatCannotBeWrittenIsNotCounted) {
     EXPECT_TRUE(Output().contains("[Unable to Export] Exported 0 Panels.\nCannot write"));
 }
 
+TEST_F(Sheets, AScriptNamesEveryCuttingFileThatWasNotWritten) {
+    PlacePanel(PlaceFrame(kSquare, 20, 30));
+    PlacePanel(PlaceFrame(kSquare, 23, 29, AcGeMatrix3d::translation({0, 0, 10})));
+    Play("KVROBOM\n!click OK\nSAVEAS\nf.dxf");
+    QStringList names;
+    for (const AcDbObjectId panel : Entities(key::kExtThickness))
+        names << QString("f-%1.dxf").arg(PanelRecord(panel).PanelTag);
+    names.removeDuplicates();
+    ASSERT_EQ(names.size(), 2);
+    for (const QString& name : names) QDir().mkdir(name);
+    const QString failure = TryPlay("PNLDXFOUT");
+    for (const QString& name : names)
+        EXPECT_TRUE(failure.contains(Path(name))) << failure.toStdString();
+}
+
 // Only a file that the export wrote is replaced; any other of that name, in any case, stays.
 TEST_F(Sheets, ACuttingFileReplacesOnlyAnEarlierCuttingFile) {
     PlacePanel(PlaceFrame(kSquare, 20, 30));
