@@ -12,7 +12,6 @@
 #include "kelvaro/core/editor_reactor.h"
 #include "kelvaro/core/menu.h"
 #include "kelvaro/core/reactor_pause.h"
-#include "kelvaro/core/unit_factors.h"
 #include "kelvaro/lisp_commands.h"
 #include "kelvaro/placement/dialogs/fastener_options.h"
 #include "kelvaro/placement/dialogs/panel_hole_dialog.h"
@@ -68,7 +67,6 @@ void UnloadApplication() {
     acedRegCmds()->removeGroup(kCommandGroup);
     CloseHelp();
     ResetCatalogue();
-    SetUnitFactors(false);
 }
 
 void LoadDocument() {

@@ -10,7 +10,7 @@
 #include "kelvaro/bom/spare_parts.h"
 #include "kelvaro/bom/template_layouts.h"
 #include "kelvaro/catalogue/module_values.h"
-#include "kelvaro/core/unit_factors.h"
+#include "kelvaro/core/units.h"
 #include "tests/harness/frame_session.h"
 
 using namespace kelvaro;
@@ -383,12 +383,11 @@ TEST_F(BomTest, ASheetWithoutItsColumnsIsReportedAndStopsTheExport) {
 }
 
 TEST(BomTable, ALineTallerThanAPageContinuesWithAllItsPositions) {
-    SetUnitFactors(false);
     BomItem holes{.partNumber = "HOLE", .slotCode = "A"};
     for (int at = 99; at >= 10; --at) holes.positions.push_back(at);
     const BomLines lines{{.operationItems = {{"A-HOLE", holes}}, .operationKeys = {"A-HOLE"}}};
     QStringList positions;
-    const auto pages = PaginateBom(lines, true, 5 * kBomRowPitch, 0);
+    const auto pages = PaginateBom(lines, true, Units::For(false), 5 * kBomRowPitch, 0);
     for (const BomPage& page : pages) {
         EXPECT_LE(page.size(), 5u);
         for (const BomRow& row : page) positions << row.cells[kSubTextColumn].mid(4).split(',');
