@@ -55,9 +55,11 @@ void InitApplication() {
 #define KELVARO_ADD_COMMAND(name, handler, ...) AddCommand(name, handler);
     KELVARO_COMMANDS(KELVARO_ADD_COMMAND, KELVARO_NO_ROW)
 #undef KELVARO_ADD_COMMAND
-    LoadModuleValues(support::FolderOfModule(&editorReactor));
-    std::ignore = acrxDynamicLinker()->loadModule(ModuleFolder + "orvanta_stowbay18.arx", true);
-    QueueMenuLoad(ModuleFolder);
+    const ModulePaths paths = LoadModuleValues(support::FolderOfModule(&editorReactor));
+    OpenCatalogue(paths);
+    std::ignore =
+        acrxDynamicLinker()->loadModule(paths.ModuleFolder + "orvanta_stowbay18.arx", true);
+    QueueMenuLoad(paths.ModuleFolder);
 }
 
 // The module's file stays mapped, so what a later start must not find is dropped here.

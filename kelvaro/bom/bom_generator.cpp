@@ -40,7 +40,7 @@ bool MayReplaceBom() {
 std::optional<BomSettings> TakeSettings(BomMode mode, AcDbObjectId titleBlock) {
     std::optional settings = LoadBomSettings(titleBlock);
     // The drawing may come from an installation that has prices.
-    if (!support::FileExists(InternalIniPath)) settings->showPricing = false;
+    if (!support::FileExists(TheModulePaths().InternalIniPath)) settings->showPricing = false;
     if (mode == BomMode::Interactive) {
         ShowSheet(Page(1));
         settings = bomDialogs.settings(*settings);

@@ -9,7 +9,6 @@
 
 #include "kelvaro/catalogue/catalogue_map.h"
 #include "kelvaro/catalogue/dao2_exception.h"
-#include "kelvaro/catalogue/module_values.h"
 #include "support/files.h"
 #include "support/message_box.h"
 
@@ -17,6 +16,7 @@ namespace kelvaro {
 namespace {
 
 struct Catalogue {
+    ModulePaths paths;
     CDao2Database database;
     support::FileStamp stamp;
     std::vector<std::function<void()>> forgetters;
@@ -50,11 +50,11 @@ void Report(const CDao2Exception& error) {
     if (IsNews(error.GetErrorMessage())) error.ReportError();
 }
 
-void OpenWithRetry(CDao2Database& database) {
+void OpenWithRetry(CDao2Database& database, const QString& path) {
     try {
-        database.Open(ProductDatabasePath);
+        database.Open(path);
     } catch (const CDao2Exception&) {
-        database.Open(ProductDatabasePath);
+        database.Open(path);
     }
 }
 
@@ -84,14 +84,14 @@ bool HasColumns(const CDao2Recordset& row, const QString& columns) {
 
 CDao2Database* OpenProductDatabase() {
     Catalogue& catalogue = TheCatalogue();
-    const auto stamp = support::FileStamp::Of(ProductDatabasePath);
+    const auto stamp = support::FileStamp::Of(catalogue.paths.ProductDatabasePath);
     if (catalogue.database.IsOpen() && stamp == catalogue.stamp) return &catalogue.database;
 
     catalogue.stamp = stamp;
     catalogue.answers.clear();
     catalogue.rows.clear();
     try {
-        OpenWithRetry(catalogue.database);
+        OpenWithRetry(catalogue.database, catalogue.paths.ProductDatabasePath);
     } catch (const CDao2Exception& error) {
         Report(error);
         return nullptr;
@@ -164,6 +164,15 @@ void ResetCatalogue() {
     Catalogue& catalogue = TheCatalogue();
     catalogue.database.Close();
     for (const auto& forget : catalogue.forgetters) forget();
+}
+
+void OpenCatalogue(ModulePaths paths) {
+    ResetCatalogue();
+    TheCatalogue().paths = std::move(paths);
+}
+
+const ModulePaths& TheModulePaths() {
+    return TheCatalogue().paths;
 }
 
 }  // namespace kelvaro

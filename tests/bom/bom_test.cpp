@@ -12,6 +12,7 @@
 #include "kelvaro/catalogue/module_values.h"
 #include "kelvaro/core/units.h"
 #include "tests/harness/frame_session.h"
+#include "tests/harness/module_files.h"
 
 using namespace kelvaro;
 using testing::Contains;
@@ -108,9 +109,8 @@ TEST_F(BomTest, AMissingCatalogueLeavesTheOldBill) {
     PlaceThreeBars();
     Generate();
     const QStringList before = Texts();
-    const QString database = std::exchange(ProductDatabasePath, Path("none.db"));
+    harness::UseModuleFile(&ModulePaths::ProductDatabasePath, Path("none.db"));
     Play("KVROBOMEXPORT\n");
-    ProductDatabasePath = database;
     EXPECT_EQ(Texts(), before);
 }
 
@@ -162,18 +162,17 @@ TEST_F(BomTest, RoundingNoiseChangesNeitherASheetsSizeNorItsCut) {
 
 TEST_F(BomTest, ASkippedLevelIsResolvedAndTheSurchargeCoversLabourToo) {
     PlaceThreeBars();
-    const QString ini = std::exchange(InternalIniPath, Path("internal.ini"));
-    harness::WriteFile(InternalIniPath,
+    harness::UseModuleFile(&ModulePaths::InternalIniPath, Path("internal.ini"));
+    harness::WriteFile(Path("internal.ini"),
                        "[Pricing Level Data]\nLevel 1 Field=Gone\n"
                        "Level 2 Field=Tier4\nLevel 2 Description=Retail\n"
                        "[Surcharge Settings]\nPart Number=SUR\nSurcharge Percentage=0.2\n");
     Generate();
     EXPECT_THAT(Texts(), IsSupersetOf({"Total Sale Kit Form (Retail): $41.76",
                                        "Total Sale Assembled Form (Retail): $58.26"}));
-    QFile::remove(InternalIniPath);
+    QFile::remove(Path("internal.ini"));
     GenerateBomSheets(BomMode::Silent);
     EXPECT_FALSE(Texts().contains("$"));
-    InternalIniPath = ini;
 }
 
 TEST_F(BomTest, OnlyFilledInDrawingInformationReplacesTheHeader) {
@@ -304,28 +303,25 @@ TEST_F(BomTest, CounterboresAreToldByTheirEnds) {
 }
 
 TEST_F(BomTest, FastenersWithOneSubstituteKeepTheirOwnMultipliers) {
-    const QString database = std::exchange(ProductDatabasePath, Path("products.db"));
-    QFile::copy(database, ProductDatabasePath);
+    harness::UseCatalogueCopy(Path("products.db"));
     const char* edit = R"(
 import sys, sqlite3
 sqlite3.connect(sys.argv[1]).executescript("""
     update FastenerCrossTable set Quantity = 2 where FractionalFastener = '13VD6401';
     update FastenerCrossTable set Quantity = 3, StainlessSteelFastener = '13VS6401'
         where FractionalFastener = '13VD6402';"""))";
-    harness::RunPython(edit, {ProductDatabasePath});
+    harness::RunPython(edit, {Path("products.db")});
     SaveSpareParts({{"13VD6401", 5}, {"13VD6402", 7}});
     Generate("!click \"Use Stainless Steel Fasteners\"\n");
     EXPECT_THAT(Texts(), IsSupersetOf({"13VS6401", "13VS6401", "10", "21"}));
-    ProductDatabasePath = database;
 }
 
 TEST_F(BomTest, WeightsFollowTheQuantitiesThatTheSheetShows) {
-    const QString database = std::exchange(ProductDatabasePath, Path("products.db"));
-    QFile::copy(database, ProductDatabasePath);
+    harness::UseCatalogueCopy(Path("products.db"));
     harness::RunPython(
         "import sys, sqlite3\nsqlite3.connect(sys.argv[1]).executescript(\"update products set "
         "BOMQtyAdjust = 0.5 where ID = '15KT5101'\")",
-        {ProductDatabasePath});
+        {Path("products.db")});
     PlaceBar(kSquare, {}, AcGeVector3d::kZAxis, 30);
     Choose("15KT5101");
     Play(
@@ -347,19 +343,17 @@ TEST_F(BomTest, WeightsFollowTheQuantitiesThatTheSheetShows) {
              increase + "\n!click OK\n");
         EXPECT_NEAR(weight() - before, increase.toInt() * 0.24, 1e-9);
     }
-    ProductDatabasePath = database;
 }
 
 TEST_F(BomTest, AMissingMultiplierIsOneAndAWrongOneIsReported) {
-    const QString database = std::exchange(ProductDatabasePath, Path("products.db"));
-    QFile::copy(database, ProductDatabasePath);
+    harness::UseCatalogueCopy(Path("products.db"));
     const char* edit = R"(
 import sys, sqlite3
 sqlite3.connect(sys.argv[1]).executescript("""
     update FastenerCrossTable set Quantity = null where FractionalFastener = '13VD6401';
     update FastenerCrossTable set Quantity = '' where FractionalFastener = '13VD6423';
     update FastenerCrossTable set Quantity = 0 where FractionalFastener = '13VD6402';"""))";
-    harness::RunPython(edit, {ProductDatabasePath});
+    harness::RunPython(edit, {Path("products.db")});
     SaveSpareParts({{"13VD6401", 5}, {"13VD6423", 6}, {"13VD6402", 7}});
     Generate("!click \"Use Stainless Steel Fasteners\"\n");
     EXPECT_TRUE(
@@ -369,7 +363,6 @@ sqlite3.connect(sys.argv[1]).executescript("""
     EXPECT_EQ(Quantity("13VD6401"), "5");
     EXPECT_EQ(Quantity("13VD6423"), "6");
     EXPECT_EQ(Quantity("13VD6402"), "7");
-    ProductDatabasePath = database;
 }
 
 TEST_F(BomTest, ASheetWithoutItsColumnsIsReportedAndStopsTheExport) {
