@@ -12,7 +12,6 @@
 #include "kelvaro/core/editor_reactor.h"
 #include "kelvaro/core/menu.h"
 #include "kelvaro/core/reactor_pause.h"
-#include "kelvaro/core/unit_factors.h"
 #include "kelvaro/lisp_commands.h"
 #include "kelvaro/placement/dialogs/fastener_options.h"
 #include "kelvaro/placement/dialogs/panel_hole_dialog.h"
@@ -56,9 +55,11 @@ void InitApplication() {
 #define KELVARO_ADD_COMMAND(name, handler, ...) AddCommand(name, handler);
     KELVARO_COMMANDS(KELVARO_ADD_COMMAND, KELVARO_NO_ROW)
 #undef KELVARO_ADD_COMMAND
-    LoadModuleValues(support::FolderOfModule(&editorReactor));
-    std::ignore = acrxDynamicLinker()->loadModule(ModuleFolder + "orvanta_stowbay18.arx", true);
-    QueueMenuLoad(ModuleFolder);
+    const ModulePaths paths = LoadModuleValues(support::FolderOfModule(&editorReactor));
+    OpenCatalogue(paths);
+    std::ignore =
+        acrxDynamicLinker()->loadModule(paths.ModuleFolder + "orvanta_stowbay18.arx", true);
+    QueueMenuLoad(paths.ModuleFolder);
 }
 
 // The module's file stays mapped, so what a later start must not find is dropped here.
@@ -68,7 +69,6 @@ void UnloadApplication() {
     acedRegCmds()->removeGroup(kCommandGroup);
     CloseHelp();
     ResetCatalogue();
-    SetUnitFactors(false);
 }
 
 void LoadDocument() {

@@ -4,7 +4,6 @@
 #include "kelvaro/bom/bom_quantities.h"
 #include "kelvaro/bom/extrusion_lines.h"
 #include "kelvaro/bom/spare_parts.h"
-#include "kelvaro/catalogue/module_values.h"
 #include "kelvaro/catalogue/product_database.h"
 #include "kelvaro/catalogue/product_lookups.h"
 #include "kelvaro/core/comparisons.h"
@@ -136,7 +135,7 @@ void AddPartBlockLines(const ProductPricer& pricer, bool includeFasteners, BomLi
 }
 
 void AddSurcharge(const EntityXData& titleBlock, Bom& bom) {
-    const support::IniFile ini(InternalIniPath);
+    const support::IniFile ini(TheModulePaths().InternalIniPath);
     const QString section = "Surcharge Settings";
     const QString part = ini.Text(section, "Part Number");
     if (part.isEmpty()) return;

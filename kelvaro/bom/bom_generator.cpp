@@ -12,7 +12,7 @@
 #include "kelvaro/catalogue/product_database.h"
 #include "kelvaro/core/doc_data.h"
 #include "kelvaro/core/reactor_pause.h"
-#include "kelvaro/core/unit_factors.h"
+#include "kelvaro/core/units.h"
 #include "support/message_box.h"
 #include "support/number_text.h"
 #include "support/paths.h"
@@ -42,13 +42,12 @@ bool MayReplaceBom() {
 std::optional<BomSettings> TakeSettings(BomMode mode, AcDbObjectId titleBlock) {
     std::optional settings = LoadBomSettings(titleBlock);
     // The drawing may come from an installation that has prices.
-    if (!support::FileExists(InternalIniPath)) settings->showPricing = false;
+    if (!support::FileExists(TheModulePaths().InternalIniPath)) settings->showPricing = false;
     if (mode == BomMode::Interactive) {
         ShowSheet(Page(1));
         settings = bomDialogs.settings(*settings);
         if (settings) SaveBomSettings(*settings, titleBlock);
     }
-    SetUnitFactors(BomSheetIsMetric());
     return settings;
 }
 
@@ -69,9 +68,9 @@ void WriteItemNumbersOnParts(const BomLines& lines) {
     }
 }
 
-void WritePages(const Bom& bom, const BomSettings& settings, const PricingLevel& level,
+void WritePages(const Bom& bom, const BomSettings& settings, Units units, const PricingLevel& level,
                 const AcGePoint3dArray& columns) {
-    const auto pages = PaginateBom(bom.lines, settings.showPricing, columns.front().y,
+    const auto pages = PaginateBom(bom.lines, settings.showPricing, units, columns.front().y,
                                    BomTotalsHeight(settings.includeAssembled));
     const int count = static_cast<int>(pages.size());
     // The first page is still blank, so its copies are too.
@@ -81,8 +80,8 @@ void WritePages(const Bom& bom, const BomSettings& settings, const PricingLevel&
         const BomSheetWriter writer(SheetSpace(Page(number)), columns);
         writer.WriteTable(pages[number - 1]);
         if (number == count)
-            writer.WriteTotals(
-                BuildBomTotals(bom, settings, level.text, WorkingDatabase().extents().size()));
+            writer.WriteTotals(BuildBomTotals(bom, settings, units, level.text,
+                                              WorkingDatabase().extents().size()));
     }
 }
 
@@ -101,6 +100,7 @@ std::optional<BomLines> GenerateBomSheets(BomMode mode) {
     const AcDbObjectId titleBlock = FindBomTitleBlock();
     auto settings = TakeSettings(mode, titleBlock);
     if (!settings) return std::nullopt;
+    const Units units = Units::For(BomSheetIsMetric());
     if (replacing) RemoveGeneratedBom();
     const auto columns = FindColumnPoints(SheetSpace(Page(1)));
     if (!columns) {
@@ -118,7 +118,7 @@ std::optional<BomLines> GenerateBomSheets(BomMode mode) {
         BuildBomLines(GroupIdenticalExtrusions(CollectModelExtrusions()), *settings,
                       level ? level->number : settings->pricingLevel, EntityXData(titleBlock));
     WriteItemNumbersOnParts(bom.lines);
-    WritePages(bom, *settings, level.value_or(PricingLevel{}), *columns);
+    WritePages(bom, *settings, units, level.value_or(PricingLevel{}), *columns);
 
     ShowSheet(mode == BomMode::Silent && !SheetSpace(usersTab).isNull() ? usersTab : Page(1));
     DocVars.docData().m_bBomGenerated = true;

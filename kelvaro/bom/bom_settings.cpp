@@ -79,7 +79,7 @@ bool BomSheetIsMetric() {
 std::vector<PricingLevel> ListedPricingLevels() {
     CDao2TableDef products;
     if (CDao2Database* database = OpenProductDatabase()) products.Open(*database, "products");
-    const support::IniFile ini(InternalIniPath);
+    const support::IniFile ini(TheModulePaths().InternalIniPath);
     std::vector<PricingLevel> levels;
     for (int number = 1; number <= kMostPricingLevels; ++number) {
         if (products.HasField(PricingLevelValue(ini, number, "Field")))
@@ -93,7 +93,7 @@ std::optional<PricingLevel> ResolvePricingLevel(int number) {
     const std::vector<PricingLevel> levels = ListedPricingLevels();
     const auto listed = std::ranges::find(levels, number, &PricingLevel::number);
     if (listed != levels.end()) return *listed;
-    const support::IniFile ini(InternalIniPath);
+    const support::IniFile ini(TheModulePaths().InternalIniPath);
     const QString field = PricingLevelValue(ini, number, "Field");
     if (field.isEmpty()) return levels.empty() ? PricingLevel{number} : levels.front();
     ReportMissingPriceColumn(field);
@@ -101,8 +101,8 @@ std::optional<PricingLevel> ResolvePricingLevel(int number) {
 }
 
 double BomRate(const QString& key, double fallback) {
-    return support::LeadingReal(
-        support::IniFile(IniFilePath).Text("BOM settings", key, support::ShortestText(fallback)));
+    return support::LeadingReal(support::IniFile(TheModulePaths().IniFilePath)
+                                    .Text("BOM settings", key, support::ShortestText(fallback)));
 }
 
 }  // namespace kelvaro

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "kelvaro/bom/bom_builder.h"
+#include "kelvaro/core/units.h"
 
 namespace kelvaro {
 
@@ -33,12 +34,12 @@ struct BomRow {
 
 using BomPage = std::vector<BomRow>;
 
-// The rows of one line, in the units of the current unit factors.
-std::vector<BomRow> BuildBomTable(const BomLine& line, bool showPricing);
+// The rows of one line, in the sheet's units.
+std::vector<BomRow> BuildBomTable(const BomLine& line, bool showPricing, Units units);
 
 // The rows run from `top` down to 0, and the last page keeps `totalsHeight` free. A line stays on
 // one page unless it is taller than a page.
-std::vector<BomPage> PaginateBom(const BomLines& lines, bool showPricing, double top,
+std::vector<BomPage> PaginateBom(const BomLines& lines, bool showPricing, Units units, double top,
                                  double totalsHeight);
 
 // The texts below the table, from the top down. A row that does not apply is empty.
@@ -48,7 +49,7 @@ struct BomTotals {
 };
 
 // `modelSize` gives the footprint that an assembled frame is shipped on.
-BomTotals BuildBomTotals(const Bom& bom, const BomSettings& settings, const QString& levelText,
-                         const AcGeVector3d& modelSize);
+BomTotals BuildBomTotals(const Bom& bom, const BomSettings& settings, Units units,
+                         const QString& levelText, const AcGeVector3d& modelSize);
 
 }  // namespace kelvaro

@@ -10,13 +10,6 @@ constexpr int kLongestLibraryName = 153;
 
 }  // namespace
 
-QString ModuleFolder;
-QString IniFilePath;
-QString HelpFilePath;
-QString InternalIniPath;
-QString ProductDatabasePath;
-QString LibraryName;
-
 const std::map<QString, int> LayerColourMap = {
     {"Dimensions", 5},
     {"Doors", 212},
@@ -32,15 +25,17 @@ const std::map<QString, int> LayerColourMap = {
     {"Vport", 7},
 };
 
-void LoadModuleValues(const QString& folder) {
-    ModuleFolder = folder.endsWith('/') ? folder : folder + '/';
-    IniFilePath = ModuleFolder + "Kelvaro.ini";
-    HelpFilePath = ModuleFolder + "orvanta.html";
-    InternalIniPath = ModuleFolder + "IsInternal.ini";
-    ProductDatabasePath = ModuleFolder + "OrvantaProducts.db";
-    LibraryName = support::IniFile(IniFilePath)
-                      .Text("Program settings", "Library Name", "Orvanta")
-                      .left(kLongestLibraryName);
+ModulePaths LoadModuleValues(const QString& folder) {
+    ModulePaths paths;
+    paths.ModuleFolder = folder.endsWith('/') ? folder : folder + '/';
+    paths.IniFilePath = paths.ModuleFolder + "Kelvaro.ini";
+    paths.HelpFilePath = paths.ModuleFolder + "orvanta.html";
+    paths.InternalIniPath = paths.ModuleFolder + "IsInternal.ini";
+    paths.ProductDatabasePath = paths.ModuleFolder + "OrvantaProducts.db";
+    paths.LibraryName = support::IniFile(paths.IniFilePath)
+                            .Text("Program settings", "Library Name", "Orvanta")
+                            .left(kLongestLibraryName);
+    return paths;
 }
 
 }  // namespace kelvaro

@@ -11,15 +11,18 @@
 
 namespace kelvaro {
 
-extern QString ModuleFolder;  // ends in "/"
-extern QString IniFilePath;
-extern QString HelpFilePath;
-extern QString InternalIniPath;
-extern QString ProductDatabasePath;
-extern QString LibraryName;  // the block library's set that holds the part drawings
+// Where the module's files are, fixed once the module knows its folder.
+struct ModulePaths {
+    QString ModuleFolder;  // ends in "/"
+    QString IniFilePath;
+    QString HelpFilePath;
+    QString InternalIniPath;
+    QString ProductDatabasePath;
+    QString LibraryName;  // the block library's set that holds the part drawings
+};
 
-// Sets the values above for the module's files in `folder`.
-void LoadModuleValues(const QString& folder);
+// The paths of the module's files in `folder`.
+ModulePaths LoadModuleValues(const QString& folder);
 
 inline constexpr AcGeTol ModuleTolerance{0.01, 0.01};
 

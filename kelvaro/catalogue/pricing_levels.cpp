@@ -1,6 +1,5 @@
 #include "kelvaro/catalogue/pricing_levels.h"
 
-#include "kelvaro/catalogue/module_values.h"
 #include "kelvaro/catalogue/product_database.h"
 #include "support/ini_file.h"
 
@@ -12,7 +11,7 @@ constexpr int kMaxFieldLength = 199;
 }  // namespace
 
 QString GetPricingLevelField(int pricingLevel) {
-    return support::IniFile(InternalIniPath)
+    return support::IniFile(TheModulePaths().InternalIniPath)
         .Text("Pricing Level Data", QString("Level %1 Field").arg(pricingLevel), "Tier4")
         .left(kMaxFieldLength);
 }

@@ -18,6 +18,7 @@ namespace kelvaro {
 namespace {
 
 struct Catalogue {
+    ModulePaths paths;
     CDao2Database database;
     support::FileStamp stamp;
     std::vector<std::function<void()>> forgetters;
@@ -53,11 +54,11 @@ void Report(const CDao2Exception& error) {
     if (IsNews(error.GetErrorMessage())) error.ReportError();
 }
 
-void OpenWithRetry(CDao2Database& database) {
+void OpenWithRetry(CDao2Database& database, const QString& path) {
     try {
-        database.Open(ProductDatabasePath);
+        database.Open(path);
     } catch (const CDao2Exception&) {
-        database.Open(ProductDatabasePath);
+        database.Open(path);
     }
 }
 
@@ -104,7 +105,7 @@ CDao2Recordset Ask(CDao2Database& database, const QString& statement,
 
 CDao2Database* OpenProductDatabase() {
     Catalogue& catalogue = TheCatalogue();
-    const auto stamp = support::FileStamp::Of(ProductDatabasePath);
+    const auto stamp = support::FileStamp::Of(catalogue.paths.ProductDatabasePath);
     if (catalogue.database.IsOpen() && stamp == catalogue.stamp) return &catalogue.database;
 
     catalogue.stamp = stamp;
@@ -112,7 +113,7 @@ CDao2Database* OpenProductDatabase() {
     catalogue.rows.clear();
     catalogue.lacking.clear();
     try {
-        OpenWithRetry(catalogue.database);
+        OpenWithRetry(catalogue.database, catalogue.paths.ProductDatabasePath);
     } catch (const CDao2Exception& error) {
         Report(error);
         return nullptr;
@@ -206,6 +207,15 @@ void ResetCatalogue() {
     Catalogue& catalogue = TheCatalogue();
     catalogue.database.Close();
     for (const auto& forget : catalogue.forgetters) forget();
+}
+
+void OpenCatalogue(ModulePaths paths) {
+    ResetCatalogue();
+    TheCatalogue().paths = std::move(paths);
+}
+
+const ModulePaths& TheModulePaths() {
+    return TheCatalogue().paths;
 }
 
 }  // namespace kelvaro

@@ -19,6 +19,7 @@
 #include "kelvaro/catalogue/catalogue_columns.h"
 #include "kelvaro/catalogue/dao2_database.h"
 #include "kelvaro/catalogue/dao2_recordset.h"
+#include "kelvaro/catalogue/module_values.h"
 
 namespace kelvaro {
 
@@ -78,5 +79,11 @@ int CatalogueStatements();
 
 // Closes the file and forgets all that was read from it, as when the module is unloaded.
 void ResetCatalogue();
+
+// From now on the module reads its files where `paths` say, and nothing that it read from others.
+// The module opens the files of its own folder when it starts.
+void OpenCatalogue(ModulePaths paths);
+// Where the module's files are, as the catalogue was last opened.
+const ModulePaths& TheModulePaths();
 
 }  // namespace kelvaro

@@ -4,7 +4,7 @@
 
 #include "common/res_buf.h"
 #include "host/editor/lisp.h"
-#include "kelvaro/catalogue/module_values.h"
+#include "kelvaro/catalogue/product_database.h"
 #include "support/paths.h"
 
 namespace kelvaro {
@@ -48,7 +48,9 @@ QString PartNumberOf(const QString& pathOrName) {
 }
 
 QString ExtractLibraryBlock(const QString& blockName) {
-    return Invoke({"ovStowbay_Extract", LibraryName, blockName}).GetString(0).value_or(QString());
+    return Invoke({"ovStowbay_Extract", TheModulePaths().LibraryName, blockName})
+        .GetString(0)
+        .value_or(QString());
 }
 
 void FinishLibraryBlock(const QString& path) {

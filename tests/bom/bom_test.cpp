@@ -10,8 +10,9 @@
 #include "kelvaro/bom/spare_parts.h"
 #include "kelvaro/bom/template_layouts.h"
 #include "kelvaro/catalogue/module_values.h"
-#include "kelvaro/core/unit_factors.h"
+#include "kelvaro/core/units.h"
 #include "tests/harness/frame_session.h"
+#include "tests/harness/module_files.h"
 
 using namespace kelvaro;
 using testing::Contains;
@@ -137,9 +138,8 @@ TEST_F(BomTest, AMissingCatalogueLeavesTheOldBill) {
     PlaceThreeBars();
     Generate();
     const QStringList before = Texts();
-    const QString database = std::exchange(ProductDatabasePath, Path("none.db"));
+    harness::UseModuleFile(&ModulePaths::ProductDatabasePath, Path("none.db"));
     Play("KVROBOMEXPORT\n");
-    ProductDatabasePath = database;
     EXPECT_EQ(Texts(), before);
 }
 
@@ -191,18 +191,17 @@ TEST_F(BomTest, RoundingNoiseChangesNeitherASheetsSizeNorItsCut) {
 
 TEST_F(BomTest, ASkippedLevelIsResolvedAndTheSurchargeCoversLabourToo) {
     PlaceThreeBars();
-    const QString ini = std::exchange(InternalIniPath, Path("internal.ini"));
-    harness::WriteFile(InternalIniPath,
+    harness::UseModuleFile(&ModulePaths::InternalIniPath, Path("internal.ini"));
+    harness::WriteFile(Path("internal.ini"),
                        "[Pricing Level Data]\nLevel 1 Field=Gone\n"
                        "Level 2 Field=Tier4\nLevel 2 Description=Retail\n"
                        "[Surcharge Settings]\nPart Number=SUR\nSurcharge Percentage=0.2\n");
     Generate();
     EXPECT_THAT(Texts(), IsSupersetOf({"Total Sale Kit Form (Retail): $41.76",
                                        "Total Sale Assembled Form (Retail): $58.26"}));
-    QFile::remove(InternalIniPath);
+    QFile::remove(Path("internal.ini"));
     GenerateBomSheets(BomMode::Silent);
     EXPECT_FALSE(Texts().contains("$"));
-    InternalIniPath = ini;
 }
 
 TEST_F(BomTest, OnlyFilledInDrawingInformationReplacesTheHeader) {
@@ -337,28 +336,25 @@ TEST_F(BomTest, CounterboresAreToldByTheirEnds) {
 }
 
 TEST_F(BomTest, FastenersWithOneSubstituteKeepTheirOwnMultipliers) {
-    const QString database = std::exchange(ProductDatabasePath, Path("products.db"));
-    QFile::copy(database, ProductDatabasePath);
+    harness::UseCatalogueCopy(Path("products.db"));
     const char* edit = R"(
 import sys, sqlite3
 sqlite3.connect(sys.argv[1]).executescript("""
     update FastenerCrossTable set Quantity = 2 where FractionalFastener = '13VD6401';
     update FastenerCrossTable set Quantity = 3, StainlessSteelFastener = '13VS6401'
         where FractionalFastener = '13VD6402';"""))";
-    harness::RunPython(edit, {ProductDatabasePath});
+    harness::RunPython(edit, {Path("products.db")});
     SaveSpareParts({{"13VD6401", 5}, {"13VD6402", 7}});
     Generate("!click \"Use Stainless Steel Fasteners\"\n");
     EXPECT_THAT(Texts(), IsSupersetOf({"13VS6401", "13VS6401", "10", "21"}));
-    ProductDatabasePath = database;
 }
 
 TEST_F(BomTest, WeightsFollowTheQuantitiesThatTheSheetShows) {
-    const QString database = std::exchange(ProductDatabasePath, Path("products.db"));
-    QFile::copy(database, ProductDatabasePath);
+    harness::UseCatalogueCopy(Path("products.db"));
     harness::RunPython(
         "import sys, sqlite3\nsqlite3.connect(sys.argv[1]).executescript(\"update products set "
         "BOMQtyAdjust = 0.5 where ID = '15KT5101'\")",
-        {ProductDatabasePath});
+        {Path("products.db")});
     PlaceBar(kSquare, {}, AcGeVector3d::kZAxis, 30);
     Choose("15KT5101");
     Play(
@@ -380,19 +376,17 @@ TEST_F(BomTest, WeightsFollowTheQuantitiesThatTheSheetShows) {
              increase + "\n!click OK\n");
         EXPECT_NEAR(weight() - before, increase.toInt() * 0.24, 1e-9);
     }
-    ProductDatabasePath = database;
 }
 
 TEST_F(BomTest, AMissingMultiplierIsOneAndAWrongOneIsReported) {
-    const QString database = std::exchange(ProductDatabasePath, Path("products.db"));
-    QFile::copy(database, ProductDatabasePath);
+    harness::UseCatalogueCopy(Path("products.db"));
     const char* edit = R"(
 import sys, sqlite3
 sqlite3.connect(sys.argv[1]).executescript("""
     update FastenerCrossTable set Quantity = null where FractionalFastener = '13VD6401';
     update FastenerCrossTable set Quantity = '' where FractionalFastener = '13VD6423';
     update FastenerCrossTable set Quantity = 0 where FractionalFastener = '13VD6402';"""))";
-    harness::RunPython(edit, {ProductDatabasePath});
+    harness::RunPython(edit, {Path("products.db")});
     SaveSpareParts({{"13VD6401", 5}, {"13VD6423", 6}, {"13VD6402", 7}});
     Generate("!click \"Use Stainless Steel Fasteners\"\n");
     EXPECT_TRUE(
@@ -402,7 +396,6 @@ sqlite3.connect(sys.argv[1]).executescript("""
     EXPECT_EQ(Quantity("13VD6401"), "5");
     EXPECT_EQ(Quantity("13VD6423"), "6");
     EXPECT_EQ(Quantity("13VD6402"), "7");
-    ProductDatabasePath = database;
 }
 
 TEST_F(BomTest, ASheetWithoutItsColumnsIsReportedAndStopsTheExport) {
@@ -416,12 +409,11 @@ TEST_F(BomTest, ASheetWithoutItsColumnsIsReportedAndStopsTheExport) {
 }
 
 TEST(BomTable, ALineTallerThanAPageContinuesWithAllItsPositions) {
-    SetUnitFactors(false);
     BomItem holes{.partNumber = "HOLE", .slotCode = "A"};
     for (int at = 99; at >= 10; --at) holes.positions.push_back(at);
     const BomLines lines{{.operationItems = {{"A-HOLE", holes}}, .operationKeys = {"A-HOLE"}}};
     QStringList positions;
-    const auto pages = PaginateBom(lines, true, 5 * kBomRowPitch, 0);
+    const auto pages = PaginateBom(lines, true, Units::For(false), 5 * kBomRowPitch, 0);
     for (const BomPage& page : pages) {
         EXPECT_LE(page.size(), 5u);
         for (const BomRow& row : page) positions << row.cells[kSubTextColumn].mid(4).split(',');

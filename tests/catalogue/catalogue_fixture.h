@@ -10,17 +10,13 @@
 
 #include <utility>
 
-#include "kelvaro/catalogue/module_values.h"
 #include "kelvaro/catalogue/product_database.h"
 #include "support/message_box.h"
 #include "tests/harness/files.h"
 
 class CatalogueFixture : public testing::Test {
 protected:
-    CatalogueFixture() {
-        kelvaro::ResetCatalogue();
-        kelvaro::LoadModuleValues(m_folder.path() + '/');
-    }
+    CatalogueFixture() { kelvaro::OpenCatalogue(kelvaro::LoadModuleValues(m_folder.path() + '/')); }
     ~CatalogueFixture() override { EXPECT_THAT(m_messages, testing::IsEmpty()); }
 
     // Puts a new file in the database's place.
@@ -33,8 +29,9 @@ protected:
                   SQLITE_OK)
             << sqlite3_errmsg(database);
         sqlite3_close(database);
-        QFile::remove(kelvaro::ProductDatabasePath);
-        QFile::rename(path, kelvaro::ProductDatabasePath);
+        const QString& products = kelvaro::TheModulePaths().ProductDatabasePath;
+        QFile::remove(products);
+        QFile::rename(path, products);
     }
 
     // The same, with the product's own tables.
@@ -57,7 +54,9 @@ private:
 // Reads the built product's files instead of the test's own.
 class SuppliedFixture : public CatalogueFixture {
 protected:
-    SuppliedFixture() { kelvaro::LoadModuleValues(harness::AppPath() + '/'); }
+    SuppliedFixture() {
+        kelvaro::OpenCatalogue(kelvaro::LoadModuleValues(harness::AppPath() + '/'));
+    }
 
     static QStringList IdsWhere(const QString& condition) {
         QStringList ids;

@@ -134,8 +134,8 @@ TEST_F(Database, AFailureIsShownAndNeverKeptAsAnAnswer) {
         EXPECT_EQ(TakeMessages(), QStringList(4, message));
     };
     expectFailure("Database not found");
-    EXPECT_FALSE(QFile::exists(ProductDatabasePath));
-    harness::WriteFile(ProductDatabasePath, QByteArray(4096, 'x'));
+    EXPECT_FALSE(QFile::exists(TheModulePaths().ProductDatabasePath));
+    harness::WriteFile(TheModulePaths().ProductDatabasePath, QByteArray(4096, 'x'));
     expectFailure("file is not a database");
     WriteDatabase("create table other (x)");
     expectFailure("no such table: products");
@@ -158,7 +158,7 @@ TEST_F(Database, AReplacedOrRemovedFileShowsEvenWithinACommand) {
     EXPECT_EQ(GetProductDescription("A"), kNoDescription);
     WriteProducts("insert into products (ID, Description) values ('A', 'New')");
     EXPECT_EQ(GetProductDescription("A"), "New");
-    QFile::remove(ProductDatabasePath);
+    QFile::remove(TheModulePaths().ProductDatabasePath);
     EXPECT_EQ(GetProductDescription("A"), kNoDescription);
     EXPECT_THAT(TakeMessages(), ElementsAre("Database not found"));
 }
@@ -175,12 +175,12 @@ TEST_F(Database, ARowIsKeptFromCommandToCommandUntilTheFileIsSavedAgain) {
     EXPECT_EQ(CatalogueStatements(), statements);
 
     // Edited in place: the file keeps its size, and its clock is coarser than this test.
-    const QDateTime saved = QFileInfo(ProductDatabasePath).lastModified();
+    const QDateTime saved = QFileInfo(TheModulePaths().ProductDatabasePath).lastModified();
     sqlite3* database = nullptr;
-    sqlite3_open(QFile::encodeName(ProductDatabasePath).constData(), &database);
+    sqlite3_open(QFile::encodeName(TheModulePaths().ProductDatabasePath).constData(), &database);
     sqlite3_exec(database, "update products set Description = 'Other'", nullptr, nullptr, nullptr);
     sqlite3_close(database);
-    QFile file(ProductDatabasePath);
+    QFile file(TheModulePaths().ProductDatabasePath);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.setFileTime(saved.addSecs(1), QFileDevice::FileModificationTime);
     file.close();

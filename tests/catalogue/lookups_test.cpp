@@ -39,7 +39,7 @@ TEST_F(Lookups, TellAnEmptyValueFromAMissingProduct) {
 }
 
 TEST_F(Lookups, EachPricingLevelHasItsOwnPrice) {
-    harness::WriteFile(InternalIniPath,
+    harness::WriteFile(TheModulePaths().InternalIniPath,
                        "[Pricing Level Data]\nLevel 1 Field=Tier2\nLevel 2 Field=Absent\n");
     WriteProducts("insert into products (ID, Tier2, Tier4) values ('A', 7, 10)");
     EXPECT_EQ(GetProductPrice("A", 1), 7);
@@ -50,6 +50,20 @@ TEST_F(Lookups, EachPricingLevelHasItsOwnPrice) {
     WriteProducts("insert into products (ID, Tier2) values ('A', 8)");
     EXPECT_EQ(GetProductPrice("a", 1), 7);
     ClearProductPriceCache();
+    EXPECT_EQ(GetProductPrice("A", 1), 8);
+}
+
+TEST_F(Lookups, TheFilesOfAnotherFolderAreReadWithNothingKeptFromTheFirst) {
+    WriteProducts("insert into products (ID, Wt, Tier4) values ('A', 1, 7)");
+    EXPECT_EQ(GetProductWt("A"), 1);
+    EXPECT_EQ(GetProductPrice("A", 1), 7);
+
+    const QTemporaryDir other;
+    OpenCatalogue(LoadModuleValues(other.path()));
+    harness::WriteFile(TheModulePaths().InternalIniPath,
+                       "[Pricing Level Data]\nLevel 1 Field=Tier2\n");
+    WriteProducts("insert into products (ID, Wt, Tier2) values ('A', 2, 8)");
+    EXPECT_EQ(GetProductWt("A"), 2);
     EXPECT_EQ(GetProductPrice("A", 1), 8);
 }
 

@@ -70,7 +70,7 @@ TEST_F(SuppliedCatalogue, EveryPartThatTheProgramNamesExists) {
 
 TEST_F(SuppliedCatalogue, EveryProductIsDescribedAndPricedAtEveryLevel) {
     EXPECT_THAT(IdsWhere("Description = '' or BOMsortGroup = 0"), IsEmpty());
-    const support::IniFile settings(InternalIniPath);
+    const support::IniFile settings(TheModulePaths().InternalIniPath);
     int level = 1;
     for (;
          !settings.Text("Pricing Level Data", QString("Level %1 Description").arg(level)).isEmpty();

@@ -1,5 +1,5 @@
 #include "common/res_buf.h"
-#include "kelvaro/catalogue/module_values.h"
+#include "kelvaro/catalogue/product_database.h"
 #include "kelvaro/catalogue/text_fields.h"
 #include "kelvaro/core/block_library.h"
 #include "kelvaro/core/colours.h"
@@ -80,16 +80,14 @@ TEST_F(Utilities, ResultBuffersReachSymbolsAndVariables) {
 }
 
 TEST_F(Utilities, ThePartDrawingsComeFromTheNamedLibrarySet) {
-    const QString productFolder = ModuleFolder;
     harness::WriteFile(Path("Kelvaro.ini"), "[Program settings]\n");
-    LoadModuleValues(Path(""));
+    OpenCatalogue(LoadModuleValues(Path("")));
     EXPECT_TRUE(ExtractLibraryBlock("15lt1515").endsWith("/15LT1515.DWG"));
     EXPECT_EQ(ExtractLibraryBlock("unknown"), "");
 
     harness::WriteFile(Path("Kelvaro.ini"), "[Program settings]\nLibrary Name=Elsewhere\n");
-    LoadModuleValues(Path(""));
+    OpenCatalogue(LoadModuleValues(Path("")));
     EXPECT_EQ(ExtractLibraryBlock("15LT1515"), "");
-    LoadModuleValues(productFolder);
 }
 
 TEST_F(Utilities, ColoursAreRedGreenBlue) {

@@ -1,7 +1,7 @@
 #include "tests/faults/tours.h"
 
-#include "kelvaro/catalogue/module_values.h"
 #include "stowbay/library/settings_data.h"
+#include "tests/harness/module_files.h"
 
 namespace harness {
 
@@ -18,8 +18,8 @@ std::span<const Walk> Walks() {
 }
 
 TouringSession::TouringSession() {
-    WriteFile(Path("Kelvaro.ini"), ReadFile(kelvaro::IniFilePath));
-    kelvaro::IniFilePath = Path("Kelvaro.ini");
+    WriteFile(Path("Kelvaro.ini"), ReadFile(kelvaro::TheModulePaths().IniFilePath));
+    UseModuleFile(&kelvaro::ModulePaths::IniFilePath, Path("Kelvaro.ini"));
 }
 
 void TouringSession::Prepare(const Walk& walk) {

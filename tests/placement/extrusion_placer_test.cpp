@@ -1,9 +1,7 @@
-#include <QScopedValueRollback>
-
 #include "host/solids/solid.h"
-#include "kelvaro/catalogue/module_values.h"
 #include "kelvaro/catalogue/product_database.h"
 #include "tests/harness/core_session.h"
+#include "tests/harness/module_files.h"
 
 namespace kelvaro {
 
@@ -118,14 +116,13 @@ TEST_F(ExtrusionPlacer, EveryWayOutLeavesTheDrawingAsItWas) {
 TEST_F(ExtrusionPlacer, PlacesAProfileFromAnotherProgram) {
     const QString drawing = DrawTubeElsewhere("TUBE.dxf");
     Play("OPEN\nTUBE.dxf\nREGION\nALL\n\nSAVE\nCLOSE\n");
-    QFile::copy(ProductDatabasePath, Path("own.db"));
-    ProductDatabasePath = Path("own.db");
+    harness::UseCatalogueCopy(Path("own.db"));
     const QString addRow = R"py(
 import sqlite3, sys
 with sqlite3.connect(sys.argv[1]) as db:
     db.execute("insert into products (ID, Ext_XDIM, Ext_YDIM) values ('TUBE', 2, 1)")
 )py";
-    ASSERT_EQ(harness::RunPython(addRow, {ProductDatabasePath}).err, "");
+    ASSERT_EQ(harness::RunPython(addRow, {Path("own.db")}).err, "");
 
     Play(Choosing(drawing) + "VLENPLACER\n0,0\n0\n1000\n");
     EXPECT_TRUE(Fills(acdbEntLast(), {}, {2, 1, 1000}));
@@ -144,9 +141,9 @@ TEST_F(ExtrusionPlacer, AsksTheCatalogueOnceWhileItIsUnchanged) {
 
 TEST_F(ExtrusionPlacer, AMissingOrDamagedDatabaseIsReported) {
     Choose(kSquare);
-    ProductDatabasePath = Path("products.db");
+    harness::UseModuleFile(&ModulePaths::ProductDatabasePath, Path("products.db"));
     EXPECT_EQ(Play("VLENPLACER\n0,0\n0\n5\n").count("Database not found"), 1);
-    harness::WriteFile(ProductDatabasePath, QByteArray(4096, 'x'));
+    harness::WriteFile(Path("products.db"), QByteArray(4096, 'x'));
     EXPECT_TRUE(Play("VLENPLACER\n0,0\n0\n5\n").contains("not a database"));
 }
 
@@ -160,7 +157,7 @@ TEST_F(ExtrusionPlacer, ABarPlacedWithoutTheCatalogueGetsItsDataWhenTheCatalogue
     };
     AcDbObjectIdArray lost;
     {
-        const QScopedValueRollback<QString> missing(ProductDatabasePath, Path("products.db"));
+        harness::UseModuleFile(&ModulePaths::ProductDatabasePath, Path("products.db"));
         for (const double y : {0, 5}) {
             Choose(kSquare);
             EXPECT_TRUE(Play("VLENPLACER\n0," + QString::number(y) + "\n0\n5\n")
@@ -174,6 +171,8 @@ TEST_F(ExtrusionPlacer, ABarPlacedWithoutTheCatalogueGetsItsDataWhenTheCatalogue
                         .contains("\n2 extrusion(s) still have no catalogue data: 15LT1515.\n"));
         EXPECT_EQ(EntityXData(lost[0]).GetReal(key::kExtXDim), 0.0);
     }
+    harness::UseModuleFile(&ModulePaths::ProductDatabasePath,
+                           harness::AppPath("OrvantaProducts.db"));
     EXPECT_TRUE(Play("AUDITOPPS\n!click Done")
                     .contains("\nThe catalogue data of 2 extrusion(s) was filled in.\n"));
     for (const AcDbObjectId bar : lost) expectKnown(bar);
@@ -192,15 +191,15 @@ TEST_F(ExtrusionPlacer, ASizeThatTheCatalogueGivesAndIsNoneIsNamed) {
         {"Ext_XDIM = -1.5, Ext_YDIM = 0",
          "the Ext_XDIM -1.5 and the Ext_YDIM 0, which are not sizes."},
     };
-    const QScopedValueRollback<QString> changed(ProductDatabasePath, Path("changed.db"));
+    harness::UseModuleFile(&ModulePaths::ProductDatabasePath, Path("changed.db"));
     for (const auto& [change, told] : cases) {
         SCOPED_TRACE(change);
-        QFile::remove(ProductDatabasePath);
-        QFile::copy(harness::AppPath("OrvantaProducts.db"), ProductDatabasePath);
+        QFile::remove(Path("changed.db"));
+        QFile::copy(harness::AppPath("OrvantaProducts.db"), Path("changed.db"));
         const auto run = harness::RunPython(
             "import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute(sys.argv[2]); "
             "c.commit()",
-            {ProductDatabasePath,
+            {Path("changed.db"),
              QString("update products set %1 where ID = '15LT1515'").arg(change)});
         EXPECT_EQ(run.err, "");
         Choose(kSquare);

@@ -129,8 +129,8 @@ TEST_F(CustomParts, WhatCannotBePricedOrToldApartIsRefused) {
     EXPECT_THAT(refusal("", m_bought), Says("enter a custom number"));
     EXPECT_THAT(refusal("C-2", "!set Quantity 1"), Says("between 1 and 32767"));
     EXPECT_THAT(refusal("C-2", m_bought + "\n!set Quantity 40000"), Says("between 0 and 32767"));
-    IniFilePath = Path("Kelvaro.ini");
-    harness::WriteFile(IniFilePath, "[BOM settings]\nCustom Manuf PFD=0\n");
+    harness::UseModuleFile(&ModulePaths::IniFilePath, Path("Kelvaro.ini"));
+    harness::WriteFile(Path("Kelvaro.ini"), "[BOM settings]\nCustom Manuf PFD=0\n");
     EXPECT_THAT(refusal("C-2", "!set \"Pcs Produced\" 5"), Says("[Price Error]"));
     EXPECT_EQ(LoadCustomParts().size(), 1u);
 }

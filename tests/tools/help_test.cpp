@@ -2,7 +2,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
-#include "kelvaro/catalogue/module_values.h"
+#include "tests/harness/module_files.h"
 #include "tests/harness/tool_session.h"
 
 namespace kelvaro {
@@ -34,7 +34,7 @@ TEST_F(Help, SaysWhomAnOverrideReachesAndWhatAnExtrusionTagIs) {
 }
 
 TEST_F(Help, AMissingFileIsReported) {
-    HelpFilePath = Path("missing.html");
+    harness::UseModuleFile(&ModulePaths::HelpFilePath, Path("missing.html"));
     EXPECT_TRUE(Play("KVROHELP").contains("missing.html"));
 }
 

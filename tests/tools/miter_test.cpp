@@ -183,7 +183,7 @@ TEST_F(Miters, WhatCannotBeMiteredIsRefused) {
     EXPECT_THAT(Play(pick + "\n!set Angle 0\n!click OK\n!esc"), Says("only with counterbore"));
     ChangeCatalogue("delete from products where ID = '15RB2502'");
     EXPECT_THAT(Play(pick), Says("no available miters"));
-    QFile::remove(ProductDatabasePath);
+    QFile::remove(TheModulePaths().ProductDatabasePath);
     EXPECT_THAT(Play(pick), Says("[Database Error] Unable to open database, exiting."));
     Lock("0");
     EXPECT_THAT(Play(pick), Says("locked layer"));

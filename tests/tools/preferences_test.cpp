@@ -9,12 +9,12 @@ using testing::AllOf;
 class PreferencesDialog : public ToolsFixture {
 protected:
     PreferencesDialog() {
-        QFile::copy(IniFilePath, Path("Kelvaro.ini"));
-        IniFilePath = Path("Kelvaro.ini");
+        QFile::copy(TheModulePaths().IniFilePath, Path("Kelvaro.ini"));
+        harness::UseModuleFile(&ModulePaths::IniFilePath, Path("Kelvaro.ini"));
     }
 
     static QString Setting(const QString& key) {
-        return support::IniFile(IniFilePath).Text("Program Settings", key);
+        return support::IniFile(TheModulePaths().IniFilePath).Text("Program Settings", key);
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(PreferencesDialog, WhatIsSavedComesBack) {
 }
 
 TEST_F(PreferencesDialog, AMissingLinetypeFileIsAskedForAndKeptAtOnce) {
-    harness::WriteFile(IniFilePath, "");
+    harness::WriteFile(TheModulePaths().IniFilePath, "");
     harness::WriteFile(Path("own.lin"), ";; mine\r\n*DOTTY,. . .\r\nA,0,-.1\r\n");
     EXPECT_THAT(Play("KVROPREFS\nown.lin\n!set \"Hidden Lines/Linetype\" DOTTY\n!click Cancel"),
                 Says("[Linetype error!]"));
@@ -47,9 +47,10 @@ TEST_F(PreferencesDialog, AMissingLinetypeFileIsAskedForAndKeptAtOnce) {
 }
 
 TEST_F(PreferencesDialog, AFailedSaveIsReportedAndTheDialogStays) {
-    IniFilePath = Path("Kelvaro.ini/no folder/Kelvaro.ini");
+    const QString unwritable = Path("Kelvaro.ini/no folder/Kelvaro.ini");
+    harness::UseModuleFile(&ModulePaths::IniFilePath, unwritable);
     EXPECT_THAT(Play("KVROPREFS\n!esc\n!click OK\n!click Cancel"),
-                AllOf(Says("[Preferences Not Saved]"), Says(IniFilePath)));
+                AllOf(Says("[Preferences Not Saved]"), Says(unwritable)));
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 #pragma once
 
 #include <QFile>
-#include <QScopedValueRollback>
 
 #include "kelvaro/bom/bom_builder.h"
-#include "kelvaro/catalogue/module_values.h"
 #include "kelvaro/catalogue/product_database.h"
+#include "tests/harness/module_files.h"
 #include "tests/harness/tool_session.h"
 
 namespace kelvaro {
@@ -18,8 +17,6 @@ MATCHER_P(Says, text, "") {
 
 class ToolsFixture : public ToolSession {
 protected:
-    ~ToolsFixture() override { ResetCatalogue(); }
-
     static BomLines Lines() {
         return BuildBomLines(GroupIdenticalExtrusions(CollectModelExtrusions()), {}, 1, {}).lines;
     }
@@ -33,17 +30,12 @@ protected:
 
     // From now on Kelvaro reads a copy of the catalogue, changed by these statements.
     void ChangeCatalogue(const QString& statements) {
-        QFile::copy(ProductDatabasePath, Path("changed.db"));
-        ProductDatabasePath = Path("changed.db");
+        harness::UseCatalogueCopy(Path("changed.db"));
         const auto run = harness::RunPython(
             "import sqlite3, sys; sqlite3.connect(sys.argv[1]).executescript(sys.argv[2])",
-            {ProductDatabasePath, statements});
+            {Path("changed.db"), statements});
         EXPECT_EQ(run.err, "");
     }
-
-private:
-    QScopedValueRollback<QString> m_database{ProductDatabasePath};
-    QScopedValueRollback<QString> m_settings{IniFilePath};
 };
 
 }  // namespace kelvaro

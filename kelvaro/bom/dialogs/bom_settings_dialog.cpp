@@ -4,7 +4,7 @@
 #include <QFormLayout>
 
 #include "kelvaro/bom/template_layouts.h"
-#include "kelvaro/catalogue/module_values.h"
+#include "kelvaro/catalogue/product_database.h"
 #include "kelvaro/catalogue/product_lookups.h"
 #include "support/paths.h"
 
@@ -49,7 +49,7 @@ CBomSettings::CBomSettings(BomSettings settings)
     grid->addWidget(GeneralOptions(), 1, 1);
     grid->addWidget(type, 2, 0);
     grid->addWidget(units, 3, 0);
-    if (support::FileExists(InternalIniPath)) {
+    if (support::FileExists(TheModulePaths().InternalIniPath)) {
         grid->addWidget(Pricing(), 2, 1, 2, 1);
     } else {
         m_settings.pricingLevel = 0;

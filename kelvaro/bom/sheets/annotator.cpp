@@ -10,16 +10,16 @@
 #include "kelvaro/bom/program_layers.h"
 #include "kelvaro/bom/sheets/generated_graphics.h"
 #include "kelvaro/catalogue/module_values.h"
-#include "kelvaro/core/unit_factors.h"
+#include "kelvaro/core/units.h"
 
 namespace kelvaro {
 namespace {
 
 constexpr double kTightGap = 0.03;
 
-AcDbObjectId GetDimStyleId() {
+AcDbObjectId GetDimStyleId(Units units) {
     return LookUp(WorkingDatabase().dimStyleTableId(),
-                  MetricUnits ? "Standard-Metric" : "Standard");
+                  units.metric ? "Standard-Metric" : "Standard");
 }
 
 std::unique_ptr<AcDbMText> MakeNote(const QString& text, const AcGePoint3d& at,
@@ -63,11 +63,11 @@ auto Clearest(const SheetInk& sheet, const auto& choices, const auto& inkOf) {
 
 }  // namespace
 
-Annotator::Annotator(AcDbObjectId space, double scale)
+Annotator::Annotator(AcDbObjectId space, Units units, double scale)
     : m_space(space),
-      m_scale(scale),
+      m_lengthFactor(units.lengthFactor / scale),
       m_layer(CreateProgramLayers().dimensions),
-      m_style(GetDimStyleId()) {}
+      m_style(GetDimStyleId(units)) {}
 
 void Annotator::AddRotatedDimension(const AcGePoint3d& first, const AcGePoint3d& second,
                                     const AcGePoint3d& onLine, double rotation) const {
@@ -185,7 +185,7 @@ void Annotator::AddCentredNote(const QString& text, const AcGePoint3d& at) {
 std::unique_ptr<AcDbDimension> Annotator::Styled(std::unique_ptr<AcDbDimension> dimension) const {
     dimension->setDimensionStyle(m_style);
     dimension->setDimscale(1);
-    dimension->setDimlfac(LengthFactor / m_scale);
+    dimension->setDimlfac(m_lengthFactor);
     return dimension;
 }
 

@@ -1,17 +1,18 @@
-// Puts dimensions, notes and tags on one sheet, in the current units.
+// Puts dimensions, notes and tags on one sheet, in the sheet's units.
 
 #pragma once
 
 #include "host/drawing/entities/dimension.h"
 #include "host/drawing/entities/mtext.h"
 #include "kelvaro/bom/sheets/sheet_ink.h"
+#include "kelvaro/core/units.h"
 
 namespace kelvaro {
 
 class Annotator {
 public:
     // `scale` is the length on paper of one inch of the part.
-    explicit Annotator(AcDbObjectId space, double scale = 1);
+    Annotator(AcDbObjectId space, Units units, double scale = 1);
 
     // Figures that have a choice keep off this, and off each other.
     void KeepClearOf(const AcDbEntity& entity) { m_ink.Add(entity); }
@@ -45,7 +46,7 @@ private:
     void Add(std::unique_ptr<AcDbDimension> dimension) const;
 
     AcDbObjectId m_space;
-    double m_scale;
+    double m_lengthFactor;  // from inches of the part to the units of the figures
     AcDbObjectId m_layer;
     AcDbObjectId m_style;
     std::vector<PlacedOrdinate> m_ordinates;

@@ -13,7 +13,7 @@
 #include "kelvaro/catalogue/module_values.h"
 #include "kelvaro/core/entity_xdata.h"
 #include "kelvaro/core/reactor_pause.h"
-#include "kelvaro/core/unit_factors.h"
+#include "kelvaro/core/units.h"
 #include "kelvaro/core/working_drawing.h"
 #include "support/message_box.h"
 
@@ -60,7 +60,7 @@ QStringList ResetPartSheets() {
     return kept;
 }
 
-void CreatePartSheets(ExtrusionGroups mitered) {
+void CreatePartSheets(ExtrusionGroups mitered, Units units) {
     std::erase_if(mitered, [](const auto& group) {
         return group.second.front().Miter1 <= 0 && group.second.front().Miter2 <= 0;
     });
@@ -77,9 +77,9 @@ void CreatePartSheets(ExtrusionGroups mitered) {
         QStringList{blank} +
         CloneSheets(blank, PartSheetBase, 2, static_cast<int>(machined.size()));
     for (auto sheet = miterSheets.begin(); const auto& [key, group] : mitered)
-        if (sheet != miterSheets.end()) MiterSheet(*sheet++, group);
+        if (sheet != miterSheets.end()) MiterSheet(*sheet++, group, units);
     for (auto sheet = panelSheets.begin(); const auto& [key, group] : machined)
-        if (sheet != panelSheets.end()) PanelSheet(*sheet++, group);
+        if (sheet != panelSheets.end()) PanelSheet(*sheet++, group, units);
 }
 
 // Answers the user's sheets that have a name of the form of these.
@@ -104,14 +104,14 @@ void ReportKeptSheets(const QStringList& kept) {
 }
 
 // Answers whether the frame has extrusions.
-bool CreateSheets() {
+bool CreateSheets(Units units) {
     const BusyScope busy("Generating drawings");
     const ScopedSysVar regen("LAYOUTREGENCTL", 0);
     CreateViewSheets();
     QStringList kept = ResetPartSheets();
     ExtrusionGroups extrusions = GroupIdenticalExtrusions(CollectModelExtrusions());
     const bool any = !extrusions.empty();
-    CreatePartSheets(std::move(extrusions));
+    CreatePartSheets(std::move(extrusions), units);
     kept << CreateCustomPartSheets();
     ReportKeptSheets(kept);
     return any;
@@ -143,9 +143,8 @@ int GenerateDrawings() {
     if (replacing) RemoveGeneratedGraphics();
     const ReactorPause pause;
     SaveDrawingInfo(*info);
-    SetUnitFactors(info->metric);
 
-    if (CreateSheets()) OfferTags();
+    if (CreateSheets(Units::For(info->metric))) OfferTags();
     ShowSheet(FourViewLayout);
     return RTNORM;
 }

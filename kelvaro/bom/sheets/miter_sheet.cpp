@@ -70,7 +70,7 @@ void NoteCounterbore(const Annotator& sheet, const Cut& cut) {
 
 }  // namespace
 
-void MiterSheet(const QString& sheet, const std::vector<ExtrusionRecord>& group) {
+void MiterSheet(const QString& sheet, const std::vector<ExtrusionRecord>& group, Units units) {
     using Area = SheetDrawingArea;
     const ExtrusionRecord& bar = group.front();
     ClaimSheet(sheet, bar.Id, bar.PartNumber, group.size());
@@ -90,7 +90,7 @@ void MiterSheet(const QString& sheet, const std::vector<ExtrusionRecord>& group)
     AddGenerated(SheetSpace(sheet), CreateProgramLayers().zero,
                  std::make_unique<AcDbPolyline>(AsLoop(outline), true));
 
-    const Annotator annotator(SheetSpace(sheet), scale);
+    const Annotator annotator(SheetSpace(sheet), units, scale);
     const bool anglesAbove = parallel && bar.Miter2 > 0;
     const double lengthLine =
         std::min(topLeft.y + 1 + (anglesAbove ? kLineSpacing : 0), kHighestLine);

@@ -97,7 +97,7 @@ void NoteOperations(Annotator& annotator, const PanelRecord& panel, const FlatPa
 
 }  // namespace
 
-void PanelSheet(const QString& sheet, const std::vector<PanelRecord>& group) {
+void PanelSheet(const QString& sheet, const std::vector<PanelRecord>& group, Units units) {
     const PanelRecord& panel = group.front();
     ClaimSheet(sheet, panel.Id, panel.PartNumber, group.size());
     FlatPattern pattern = FlattenPanel(panel);
@@ -105,7 +105,7 @@ void PanelSheet(const QString& sheet, const std::vector<PanelRecord>& group) {
 
     const AcGeMatrix3d placement = PlacementOnSheet(AcDbExtents(pattern.outline));
     pattern.TransformBy(placement);
-    Annotator annotator(SheetSpace(sheet), placement.scale());
+    Annotator annotator(SheetSpace(sheet), units, placement.scale());
     DrawPattern(sheet, annotator, pattern);
     if (!panel.Eopp.isEmpty())
         annotator.AddCentredNote("Note: Apply " + panel.Eopp + " to All Sides", Area::kCentre);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kelvaro/core/part_groups.h"
+#include "kelvaro/core/units.h"
 
 namespace kelvaro {
 
@@ -13,8 +14,8 @@ struct SheetDrawingArea {
     static constexpr AcGePoint3d kCentre{5.2269, 4.62665, 0};
 };
 
-void MiterSheet(const QString& sheet, const std::vector<ExtrusionRecord>& group);
-void PanelSheet(const QString& sheet, const std::vector<PanelRecord>& group);
+void MiterSheet(const QString& sheet, const std::vector<ExtrusionRecord>& group, Units units);
+void PanelSheet(const QString& sheet, const std::vector<PanelRecord>& group, Units units);
 
 void MarkWithSheet(AcDbObjectId entity, const QString& sheet);
 

@@ -11,6 +11,7 @@
 #include "host/editor/host_api.h"
 #include "kelvaro/bom/generated_bom.h"
 #include "kelvaro/bom/sheets/annotator.h"
+#include "kelvaro/bom/sheets/drawing_info.h"
 #include "kelvaro/bom/sheets/generated_graphics.h"
 #include "kelvaro/bom/template_layouts.h"
 #include "kelvaro/catalogue/module_values.h"
@@ -141,7 +142,8 @@ bool CheckHatches(const TagGroup& group) {
 }
 
 void PlaceTags(const std::vector<TagGroup>& groups, const TagKind& kind) {
-    const Annotator annotator(CurrentSheet());
+    // In the units that the drawing sheets were made in.
+    const Annotator annotator(CurrentSheet(), Units::For(LoadDrawingInfo().metric));
     for (const TagGroup& group : groups) {
         if (!CheckHatches(group)) continue;
         const auto leader = AskLeader(group, kind);

@@ -5,7 +5,7 @@
 
 #include "common/dialogs/dialog_kit.h"
 #include "host/editor/status.h"
-#include "kelvaro/catalogue/module_values.h"
+#include "kelvaro/catalogue/product_database.h"
 #include "kelvaro/tools/dialogs/html_pane.h"
 #include "support/files.h"
 #include "support/message_box.h"
@@ -36,7 +36,7 @@ QPointer<HelpWindow> helpWindow;
 int ShowHelp() {
     if (!helpWindow) {
         QString error;
-        const auto page = support::ReadFile(HelpFilePath, &error);
+        const auto page = support::ReadFile(TheModulePaths().HelpFilePath, &error);
         if (!page) {
             support::ShowError(error, "Kelvaro Help");
             return RTNORM;

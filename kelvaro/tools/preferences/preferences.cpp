@@ -1,6 +1,6 @@
 #include "kelvaro/tools/preferences/preferences.h"
 
-#include "kelvaro/catalogue/module_values.h"
+#include "kelvaro/catalogue/product_database.h"
 #include "support/code_page.h"
 #include "support/ini_file.h"
 
@@ -17,7 +17,7 @@ const QString kFeatureLines = "Display Extrusion feature line in 2d";
 }  // namespace
 
 Preferences LoadPreferences() {
-    const support::IniFile ini(IniFilePath);
+    const support::IniFile ini(TheModulePaths().IniFilePath);
     Preferences loaded;
     for (auto* line : {&loaded.object, &loaded.hidden, &loaded.center, &loaded.interference}) {
         line->layer = ini.Text(kSection, line->kind + kLayer, line->layer);
@@ -31,7 +31,7 @@ Preferences LoadPreferences() {
 
 support::Outcome SavePreferences(const Preferences& preferences) {
     const auto& [object, hidden, center, interference, linetypeFile, featureLines] = preferences;
-    support::IniFile ini(IniFilePath);
+    support::IniFile ini(TheModulePaths().IniFilePath);
     for (const LinePreference& line : {object, hidden, center, interference})
         ini.Set(kSection, line.kind + kLayer, line.layer);
     for (const LinePreference& line : {object, hidden, center})
@@ -44,7 +44,7 @@ support::Outcome SavePreferences(const Preferences& preferences) {
 }
 
 support::Outcome SaveLinetypeFile(const QString& path) {
-    support::IniFile ini(IniFilePath);
+    support::IniFile ini(TheModulePaths().IniFilePath);
     ini.Set(kSection, kLinetypeFile, path);
     return ini.Save();
 }

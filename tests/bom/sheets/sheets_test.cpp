@@ -247,6 +247,19 @@ TEST_F(Sheets, TagsLastUntilTheirGroupsChange) {
     EXPECT_EQ(OpenForRead<AcDbEntity>(frame.bottom)->colorIndex(), kColorByLayer);
 }
 
+TEST_F(Sheets, TagsTakeTheUnitsOfTheDrawingsAndNotThoseOfTheLastBill) {
+    PlaceFrame(kSquare, 20, 30);
+    Generate("!click Metric\n");
+    Play("KVROBOM\n!click English\n!click OK\nLAYOUT\nTag_2 View\nKVROTAG\n\n2,2\n3,3\n");
+    Play("SAVEAS\ntagged.dxf");
+    const auto read = harness::RunPython(R"(
+import ezdxf
+layout = ezdxf.readfile("tagged.dxf").layouts.get("Tag_2 View")
+print([leader.dxf.dimstyle for leader in layout.query("LEADER")])
+)");
+    EXPECT_EQ(read.out + read.err, "['Standard-Metric']\n");
+}
+
 TEST_F(Sheets, APanelIsTaggedWithItsItemNumber) {
     const AcDbObjectId panel = PlacePanel(PlaceFrame(kSquare, 20, 30));
     Generate();
