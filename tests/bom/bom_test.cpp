@@ -120,14 +120,12 @@ TEST_F(BomTest, AnOverrideLowersAQuantityToNoneAndNoFurther) {
 TEST_F(BomTest, AnOverrideIsNotOfferedWhenTheCatalogueCannotSayWhetherItIsPermitted) {
     PlaceThreeBars();
     Generate();
-    QFile::copy(ProductDatabasePath, Path("changed.db"));
-    const QString database = std::exchange(ProductDatabasePath, Path("changed.db"));
+    harness::UseCatalogueCopy(Path("changed.db"));
     const auto run = harness::RunPython(
         "import sqlite3, sys; sqlite3.connect(sys.argv[1]).execute(sys.argv[2])",
-        {ProductDatabasePath, "alter table products drop column BlockQtyOverrides"});
+        {Path("changed.db"), "alter table products drop column BlockQtyOverrides"});
     EXPECT_EQ(run.err, "");
     const QString output = Play("KVROOQ\n" + harness::Handent(QuantityCell(kSquare)) + '\n');
-    ProductDatabasePath = database;
     EXPECT_THAT(output.toStdString(),
                 testing::HasSubstr("[Database Error] The product database has no column "
                                    "BlockQtyOverrides in table products."));
