@@ -20,9 +20,9 @@ namespace {
 
 constexpr int kExtrusions = 2000;
 constexpr int kGrowth = 10;
-// Copying, undoing that and the interference check have exceeded it, yet callgrind counts 10.0,
-// 10.0 and 11.8 times their instructions at 20,000 (the check's tree of boxes grows as n log n):
-// the rest is the memory hierarchy.
+// Callgrind counts 10.0 times the instructions of copying and of undoing that at 20,000, and 11.6
+// times those of the interference check: its tree of boxes grows as n log n, and a frame of 50
+// storeys has more faces that touch than one of 5. Beyond that a ratio is the memory hierarchy.
 constexpr double kGrowthLimit = 12;
 constexpr double kMemoryLimit = 150;  // megabytes
 constexpr int kRepeats = 3;
