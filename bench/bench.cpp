@@ -4,8 +4,10 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "support/number_text.h"
 #include "support/temporary_folder.h"
@@ -21,6 +23,33 @@ double Seconds(const std::function<void()>& work, int repeats) {
         least = std::min(least, static_cast<double>(timer.nsecsElapsed()) / 1e9);
     }
     return least;
+}
+
+// Writes over more memory than the processor's caches hold, so that the next step finds in them
+// nothing of its drawing.
+void EmptyCaches() {
+    constexpr std::size_t kBytes = std::size_t{64} << 20;
+    static std::vector<char> other(kBytes);
+    static char value = 0;
+    std::ranges::fill(other, ++value);
+}
+
+double AverageSeconds(const std::function<void()>& work, const std::function<void()>& restore) {
+    constexpr double kLongEnough = 0.1;
+    double total = 0;
+    int runs = 0;
+    for (; total < kLongEnough; ++runs) {
+        if (runs > 0) restore();
+        EmptyCaches();
+        total += Seconds(work);
+    }
+    return total / runs;
+}
+
+double Median(std::vector<double> times) {
+    std::ranges::sort(times);
+    const std::size_t half = times.size() / 2;
+    return times.size() % 2 ? times[half] : (times[half - 1] + times[half]) / 2;
 }
 
 void Heading(const QString& title) {

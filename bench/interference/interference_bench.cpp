@@ -1,6 +1,6 @@
 // The interference check on a lattice of butted extrusions, run as the user runs it.
 
-#include <limits>
+#include <vector>
 
 #include "bench/scripted_host.h"
 #include "support/paths.h"
@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kPitch = 20;
 constexpr int kSide = 10;  // cells along x and along y
+const QString kCheck = "KVROEID\nALL\n\n";
 
 class Lattice {
 public:
@@ -31,16 +32,13 @@ public:
         m_host.Play(copy + '\n');
     }
 
-    // The least of several runs. Only a sound lattice stays the same, since each conflict that is
-    // found adds a solid.
-    double SecondsToFind(int conflicts, int repeats = 1) {
-        double least = std::numeric_limits<double>::max();
-        for (int i = 0; i < repeats; ++i) {
-            least = std::min(least, m_host.Play("KVROEID\nALL\n\n",
-                                                QString("Found %1 conflict(s).").arg(conflicts)));
-        }
-        return least;
+    double SecondsToFind(int conflicts) {
+        return m_host.Play(kCheck, QString("Found %1 conflict(s).").arg(conflicts));
     }
+
+    // Only a sound lattice can be checked again as it was, since each conflict that is found adds
+    // a solid.
+    double SecondsToFindNone() { return m_host.PlayShort(kCheck, {}, "Found 0 conflict(s)."); }
 
 private:
     bench::ScriptedHost m_host;
@@ -52,9 +50,15 @@ void bench::Measure() {
     constexpr double kButted = kPitch - 1.5;
     // In one storey: rails reach into the posts ahead, and inside those into one another.
     constexpr int kConflicts = 2 * kSide * (kSide - 1) + (kSide - 1) * (kSide - 1);
-    constexpr int kRepeats = 3;
-    const double small = Lattice(7, kButted).SecondsToFind(0, kRepeats);
-    const double large = Lattice(70, kButted).SecondsToFind(0, kRepeats);
+    // The two sizes in turn, so that both meet the same load of the machine, and the median of
+    // each, as in the system's benchmark.
+    constexpr int kRounds = 5;
+    std::vector<double> smallTimes, largeTimes;
+    for (int round = 0; round < kRounds; ++round) {
+        smallTimes.push_back(Lattice(7, kButted).SecondsToFindNone());
+        largeTimes.push_back(Lattice(70, kButted).SecondsToFindNone());
+    }
+    const double small = Median(smallTimes), large = Median(largeTimes);
     const double faulty = Lattice(7, kButted + 0.5).SecondsToFind(7 * kConflicts);
     Heading("Interference check");
     Row("2,100 extrusions that only touch", small, 0.5, "s");

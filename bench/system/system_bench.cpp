@@ -5,6 +5,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <optional>
+
 #include "bench/scripted_host.h"
 #include "bench/system/frame_scripts.h"
 #include "bench/system/kernel_unit.h"
@@ -17,12 +20,13 @@ namespace {
 
 constexpr int kExtrusions = 2000;
 constexpr int kGrowth = 10;
-// Copying, undoing that and the interference check have exceeded it, yet callgrind counts 10.0,
-// 10.0 and 11.8 times their instructions at 20,000 (the check's tree of boxes grows as n log n):
-// the rest is the memory hierarchy.
+// Callgrind counts 10.0 times the instructions of copying and of undoing that at 20,000, and 11.6
+// times those of the interference check: its tree of boxes grows as n log n, and a frame of 50
+// storeys has more faces that touch than one of 5. Beyond that a ratio is the memory hierarchy.
 constexpr double kGrowthLimit = 12;
 constexpr double kMemoryLimit = 150;  // megabytes
 constexpr int kRepeats = 3;
+constexpr int kRounds = 5;            // of each size, the small and the large job in turn
 constexpr int kEntitiesPerPanel = 2;  // its outline and its hatch
 
 struct Step {
@@ -31,11 +35,15 @@ struct Step {
     QString script;
     int entities;      // in model space afterwards
     QString expected;  // in what it prints
+    // What takes the drawing back to before a short step, so that it can be timed again within one
+    // run; a long step is timed once a run.
+    std::optional<QString> restore = {};
 };
 using Steps = std::vector<Step>;
 
 const QString kGenerateBom = "KVROBOM\n!click OK\n";
 const QString kShowModel = "LAYOUT\nModel\n";
+const QString kUndo = "U\n";
 
 Steps WholeJob(int bars) {
     const int fastened = 2 * bars;
@@ -43,46 +51,61 @@ Steps WholeJob(int bars) {
     const int parts = paneled + FootCount(bars);
     return {
         {"place them all", 0.3, PlacingScript(bars), bars},
-        {"save", 0.1, "SETVAR\nEXPERT\n2\nSAVEAS\nframe.dxf\n", bars},
+        {"save", 0.1, "SETVAR\nEXPERT\n2\nSAVEAS\nframe.dxf\n", bars, {}, ""},
         {{}, 0, "CLOSE\n", 0},
-        {"open", 0.1, "OPEN\nframe.dxf\n", bars},
+        {"open", 0.1, "OPEN\nframe.dxf\n", bars, {}, "CLOSE\n"},
         {"add as many fasteners, by typed picks", 1, FasteningScript(bars), fastened},
         {"add panels in gaskets to a fifth of the rectangles", 1, PanelScript(bars), paneled},
         {"add feet and miter them", 1, MiterScript(bars), parts},
         {"generate the BOM", 0.2, kGenerateBom, parts},
         {{}, 0, kShowModel, parts},
-        {"copy everything", 0.2, "COPY\nALL\n\n0,0,0\n1000,0,0\n\n", 2 * parts},
-        {"undo that", 0.2, "U\n", parts},
-        {"interference check", 0.3, "KVROEID\nALL\n\n", parts, "Found 0 conflict(s)."},
+        {"copy everything", 0.2, "COPY\nALL\n\n0,0,0\n1000,0,0\n\n", 2 * parts, {}, kUndo},
+        {"undo that", 0.2, kUndo, parts, {}, "REDO\n"},
+        {"interference check", 0.3, "KVROEID\nALL\n\n", parts, "Found 0 conflict(s).", ""},
         {"drawing generator, with sheets of panels and miters", 0.3,
          "KVRODGEN\n!click OK\n!click No\n", parts},
         {{}, 0, ShowLastPartSheets() + "LAYOUT\nTag_2 View\n", parts},
-        {"tag the extrusions", 0.3, ExtrusionTagScript(), parts},
+        {"tag the extrusions", 0.3, ExtrusionTagScript(), parts, {}, kUndo},
         {{}, 0, "LAYOUT\nTag_SE ISO\n", parts},
-        {"tag the panels", 0.3, PanelTagScript(), parts},
+        {"tag the panels", 0.3, PanelTagScript(), parts, {}, kUndo},
     };
 }
 
 Steps LateAddition(int parts) {
     return {
         {{}, 0, PlacingScript(parts) + kGenerateBom + kShowModel, parts},
-        {"one more part in a tenth of the frame, with a BOM", 0.02, OneMorePartScript(), parts + 1},
+        {.work = "one more part in a tenth of the frame, with a BOM",
+         .limit = 0.02,
+         .script = OneMorePartScript(),
+         .entities = parts + 1,
+         .restore = kUndo},
     };
 }
 
-// For each step the least of several runs.
+// For each step its time in one run of the whole job, averaged over several plays where it is
+// short.
 std::vector<double> SecondsOf(const Steps& steps) {
-    std::vector least(steps.size(), std::numeric_limits<double>::max());
-    for (int run = 0; run < kRepeats; ++run) {
-        QFile::remove("frame.dxf");
-        ScriptedHost host;
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            least[i] = std::min(least[i], host.Play(steps[i].script, steps[i].expected));
-            if (std::ssize(EntityIds(WorkingDatabase().modelSpaceId())) != steps[i].entities)
-                throw std::runtime_error("Wrong count after: " + steps[i].work.toStdString());
-        }
+    QFile::remove("frame.dxf");
+    ScriptedHost host;
+    std::vector<double> seconds;
+    for (const Step& step : steps) {
+        seconds.push_back(step.restore ? host.PlayShort(step.script, *step.restore, step.expected)
+                                       : host.Play(step.script, step.expected));
+        if (std::ssize(EntityIds(WorkingDatabase().modelSpaceId())) != step.entities)
+            throw std::runtime_error("Wrong count after: " + step.work.toStdString());
     }
-    return least;
+    return seconds;
+}
+
+// For each step the median of its times in several runs.
+std::vector<double> Medians(const std::vector<std::vector<double>>& runs) {
+    std::vector<double> medians;
+    for (std::size_t step = 0; step < runs.front().size(); ++step) {
+        std::vector<double> times;
+        for (const auto& run : runs) times.push_back(run[step]);
+        medians.push_back(Median(times));
+    }
+    return medians;
 }
 
 struct Timing {
@@ -90,15 +113,24 @@ struct Timing {
     double limit, small, large;
 };
 
+// Each step's median time in several runs of the whole job at each size. The small and the large
+// job run in turn, so that both meet the same load of the machine. The median and not the least: a
+// short step is often timed while no other program runs, a step of seconds never, so the least
+// would compare a quiet moment of the small job with a busy spell of the large one.
 std::vector<Timing> TimeBothSizes() {
     std::vector<Timing> timings;
     for (const auto& [stepsFor, size] :
          {std::pair(&WholeJob, kExtrusions), std::pair(&LateAddition, kExtrusions / kGrowth)}) {
-        const Steps steps = stepsFor(size);
-        const auto small = SecondsOf(steps), large = SecondsOf(stepsFor(size * kGrowth));
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            if (!steps[i].work.isEmpty())
-                timings.push_back({steps[i].work, steps[i].limit, small[i], large[i]});
+        const Steps small = stepsFor(size), large = stepsFor(size * kGrowth);
+        std::vector<std::vector<double>> smallRuns, largeRuns;
+        for (int round = 0; round < kRounds; ++round) {
+            smallRuns.push_back(SecondsOf(small));
+            largeRuns.push_back(SecondsOf(large));
+        }
+        const std::vector<double> smallTimes = Medians(smallRuns), largeTimes = Medians(largeRuns);
+        for (std::size_t i = 0; i < small.size(); ++i) {
+            if (!small[i].work.isEmpty())
+                timings.push_back({small[i].work, small[i].limit, smallTimes[i], largeTimes[i]});
         }
     }
     return timings;

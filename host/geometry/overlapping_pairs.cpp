@@ -20,13 +20,17 @@ int LongestAxis(const AcGeVector3d& size) {
     return size.y >= size.z ? 1 : 2;
 }
 
+// A box to be sorted into the tree. The members of a subtree lie side by side, each with its own
+// box and centre, so that a large set is walked through memory in order instead of by index.
+struct Member {
+    AcDbExtents box;
+    AcGePoint3d centre;
+    std::size_t index;
+};
+
 class Tree {
 public:
-    Tree(std::span<const AcDbExtents> boxes, std::vector<std::size_t> members)
-        : m_boxes(boxes), m_members(std::move(members)) {
-        // Each level of the tree orders its members by them, so they are found once.
-        m_centres.reserve(boxes.size());
-        for (const AcDbExtents& box : boxes) m_centres.push_back(box.centre());
+    explicit Tree(std::vector<Member> members) : m_members(std::move(members)) {
         m_nodes.reserve(2 * m_members.size() / kLeafSize + 1);
         Build(0, m_members.size());
     }
@@ -39,25 +43,29 @@ public:
     }
 
 private:
+    // A node's box is its halves' boxes together, which holds the same extremes as all its
+    // members' boxes.
     std::size_t Build(std::size_t first, std::size_t count) {
         const std::size_t at = m_nodes.size();
         m_nodes.emplace_back();
         const std::span members(m_members.data() + first, count);
-        AcDbExtents box, centres;
-        for (const std::size_t i : members) {
-            box.addExt(m_boxes[i]);
-            centres.addPoint(m_centres[i]);
-        }
-        m_nodes[at].box = box;
         if (count <= kLeafSize) {
+            AcDbExtents box;
+            for (const Member& member : members) box.addExt(member.box);
+            m_nodes[at].box = box;
             m_nodes[at].first = first;
             m_nodes[at].count = count;
             return at;
         }
+        AcDbExtents centres;
+        for (const Member& member : members) centres.addPoint(member.centre);
         const int axis = LongestAxis(centres.size());
         const std::size_t half = SplitPoint(members, axis);
         const std::size_t low = Build(first, half);
         const std::size_t high = Build(first + half, count - half);
+        AcDbExtents box = m_nodes[low].box;
+        box.addExt(m_nodes[high].box);
+        m_nodes[at].box = box;
         m_nodes[at].low = low;
         m_nodes[at].high = high;
         return at;
@@ -66,28 +74,29 @@ private:
     // Orders the members along the axis and answers how many go into the lower half: about half,
     // but boxes with one centre stay together where that leaves the halves no more than three to
     // one, so that the halves meet at most where they touch and the tree stays shallow.
-    std::size_t SplitPoint(std::span<std::size_t> members, int axis) const {
+    static std::size_t SplitPoint(std::span<Member> members, int axis) {
         constexpr double kSame = 1e-9;
-        const auto key = [&](std::size_t i) { return m_centres[i].asVector()[axis]; };
+        const auto key = [axis](const Member& member) { return member.centre.asVector()[axis]; };
         const std::ptrdiff_t half = std::ssize(members) / 2, slack = std::ssize(members) / 4;
         const auto middle = members.begin() + half;
         std::ranges::nth_element(members, middle, {}, key);
         const double at = key(*middle);
-        const auto same = [&](std::size_t i) { return std::abs(key(i) - at) <= kSame; };
+        const auto same = [&](const Member& member) { return std::abs(key(member) - at) <= kSame; };
         const auto lowEnd =
-            std::partition(members.begin(), middle, [&](std::size_t i) { return !same(i); });
+            std::partition(members.begin(), middle, [&](const Member& m) { return !same(m); });
         const auto highEnd = std::partition(middle, members.end(), same);
         const std::ptrdiff_t below = middle - lowEnd, above = highEnd - middle;
         if (std::min(below, above) > slack) return members.size() / 2;
         return static_cast<std::size_t>(below <= above ? half - below : half + above);
     }
 
-    std::span<const std::size_t> MembersOf(const Node& leaf) const {
+    std::span<const Member> MembersOf(const Node& leaf) const {
         return {m_members.data() + leaf.first, leaf.count};
     }
 
-    void Add(std::size_t i, std::size_t j) {
-        if (m_boxes[i].overlaps(m_boxes[j])) m_pairs.emplace_back(std::min(i, j), std::max(i, j));
+    void Add(const Member& a, const Member& b) {
+        if (a.box.overlaps(b.box))
+            m_pairs.emplace_back(std::min(a.index, b.index), std::max(a.index, b.index));
     }
 
     // The pairs inside one subtree: those of each half, and those across the halves.
@@ -110,8 +119,8 @@ private:
         const Node& b = m_nodes[second];
         if (!a.box.overlaps(b.box)) return;
         if (a.IsLeaf() && b.IsLeaf()) {
-            for (const std::size_t i : MembersOf(a))
-                for (const std::size_t j : MembersOf(b)) Add(i, j);
+            for (const Member& i : MembersOf(a))
+                for (const Member& j : MembersOf(b)) Add(i, j);
         } else if (b.IsLeaf() ||
                    (!a.IsLeaf() && a.box.size().lengthSqrd() > b.box.size().lengthSqrd())) {
             Across(a.low, second);
@@ -122,9 +131,7 @@ private:
         }
     }
 
-    std::span<const AcDbExtents> m_boxes;
-    std::vector<AcGePoint3d> m_centres;
-    std::vector<std::size_t> m_members;
+    std::vector<Member> m_members;
     std::vector<Node> m_nodes;
     std::vector<IndexPair> m_pairs;
 };
@@ -145,12 +152,12 @@ void SortPairs(std::vector<IndexPair>& pairs, std::size_t boxes) {
 }  // namespace
 
 std::vector<IndexPair> OverlappingPairs(std::span<const AcDbExtents> boxes) {
-    std::vector<std::size_t> members;
+    std::vector<Member> members;
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (!boxes[i].isEmpty()) members.push_back(i);
+        if (!boxes[i].isEmpty()) members.push_back({boxes[i], boxes[i].centre(), i});
     if (members.empty()) return {};
 
-    std::vector<IndexPair> pairs = Tree(boxes, std::move(members)).Pairs();
+    std::vector<IndexPair> pairs = Tree(std::move(members)).Pairs();
     SortPairs(pairs, boxes.size());
     return pairs;
 }
