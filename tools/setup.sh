@@ -59,12 +59,10 @@ forbid_start() {
 }
 
 # disable_service NAME [sudo]: so that it does not start at boot, for systemd and for init
-# scripts alike; a later upgrade of the package keeps that.
+# scripts alike; a later upgrade of the package keeps that. update-rc.d removes the systemd unit's
+# links as well as the init script's (deb-systemd-helper would not: it acts only under dpkg).
 disable_service() {
-    local name=$1
-    shift
-    "$@" deb-systemd-helper disable "$name.service"
-    [ ! -x "/etc/init.d/$name" ] || "$@" update-rc.d "$name" disable
+    "${@:2}" update-rc.d "$1" disable
 }
 
 # build PRESET FOLDER [TARGET]: shows the build's progress; CMake's own report goes to
