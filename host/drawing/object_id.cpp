@@ -1,13 +1,31 @@
 #include "host/drawing/object_id.h"
 
-#include <algorithm>
-#include <cctype>
+#include <limits>
 
 #include "host/drawing/internal/store.h"
 
+// Read for every object of a file that is opened, so digit by digit. Too large a value is null.
 AcDbHandle::AcDbHandle(QStringView text) {
-    const auto isDigit = [](QChar c) { return std::isxdigit(static_cast<uchar>(c.toLatin1())); };
-    if (std::ranges::all_of(text, isDigit)) m_value = text.toULongLong(nullptr, 16);
+    constexpr int kBitsPerDigit = 4;
+    constexpr std::uint64_t kLargestBeforeDigit =
+        std::numeric_limits<std::uint64_t>::max() >> kBitsPerDigit;
+    std::uint64_t value = 0;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        int digit = 0;
+        if (code >= '0' && code <= '9') {
+            digit = code - '0';
+        } else if (code >= 'a' && code <= 'f') {
+            digit = code - 'a' + 10;
+        } else if (code >= 'A' && code <= 'F') {
+            digit = code - 'A' + 10;
+        } else {
+            return;
+        }
+        if (value > kLargestBeforeDigit) return;
+        value = value << kBitsPerDigit | std::uint64_t(digit);
+    }
+    m_value = value;
 }
 
 // Written for every object of a file that is saved, so without the detours of QString::number.

@@ -27,6 +27,7 @@ void DrawingReader::Read(const Sections& sections, AcDbDatabase& database) {
     std::size_t records = 0;
     for (const auto& [name, section] : sections) records += section.records.size();
     reader.m_loader.ExpectObjects(records);
+    reader.m_pending.reserve(records);
 
     reader.ListObjects();
     reader.ListBlocks();
@@ -37,8 +38,11 @@ void DrawingReader::Read(const Sections& sections, AcDbDatabase& database) {
         reader.MakeDictionary(database.namedObjectsDictionaryId(), objects.front(), 0);
     reader.MakeUnlistedObjects();
 
-    for (auto& pending = reader.m_pending; !pending.empty(); pending.pop_front())
-        reader.ReadFields(pending.front());
+    for (Pending& pending : reader.m_pending) {
+        reader.ReadFields(pending);
+        pending.parts = {};  // what is read goes at once
+    }
+    reader.m_pending.clear();
     reader.m_loader.ReserveHandles(AcDbHandle(VariableText(header, u"$HANDSEED")));
     reader.CheckFrames();
     reader.m_loader.Finish();

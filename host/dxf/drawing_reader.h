@@ -81,7 +81,7 @@ private:
     AcDbDatabase& m_database;
     DatabaseLoader m_loader;
     bool m_release12;
-    std::deque<Pending> m_pending;
+    std::vector<Pending> m_pending;
     AcDbForeignContent m_foreign;
 
     std::map<QString, BlockSource> m_blocks;  // by name in upper case

@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr QStringView kFirstUtf8Release = u"AC1021";
 constexpr int kChunkCode = 3;  // of an MTEXT's text, before the rest in group 1
+constexpr int kTextStyleCode = 7;
 constexpr std::string_view kEscapeStart = "\\U+";
 constexpr std::size_t kEscapeLength = kEscapeStart.size() + 4;
 
@@ -31,6 +32,22 @@ std::optional<Number> Parse(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return number;
+}
+
+// Most code lines are a few digits behind blanks, read here without the general parse.
+std::optional<int> PlainCode(std::string_view line) {
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    std::size_t at = 0;
+    while (at < line.size() && isBlank(line[at])) ++at;
+    const std::size_t first = at;
+    int code = 0;
+    for (; at < line.size() && at - first < 4 && line[at] >= '0' && line[at] <= '9'; ++at)
+        code = code * 10 + (line[at] - '0');
+    if (at == first) return std::nullopt;
+    for (; at < line.size(); ++at) {
+        if (!isBlank(line[at])) return std::nullopt;
+    }
+    return code;
 }
 
 }  // namespace
@@ -68,7 +85,8 @@ std::string_view GroupReader::TakeLine() {
 }
 
 int GroupReader::ParseCode(std::string_view line) const {
-    const auto code = Parse<int>(line);
+    auto code = PlainCode(line);
+    if (!code) code = Parse<int>(line);
     if (!code || !Within(*code, 0, kLastCode)) throw Damage{m_line, "a group code is expected"};
     return *code;
 }
@@ -90,9 +108,15 @@ QString GroupReader::ParseText(int code, std::string_view line) {
         line = Trimmed(line);
     if (code == kTypeCode || code == kLayerCode || code == kSubclassCode ||
         code == kApplicationCode) {
-        const auto [name, isNew] = m_names.try_emplace(line);
-        if (isNew) name->second = DecodeText(line, m_encoding);
-        return name->second;
+        return SharedName(line);
+    }
+    // Blocks, linetypes and text styles are named by the thousand too, but a name may also be
+    // the value of a header variable, and a long one may go on in the next line.
+    if ((code == kNameCode || code == kLinetypeCode || code == kTextStyleCode) &&
+        line.size() < kShortestContinuedLine) {
+        const QString& name = SharedName(line);
+        FollowHeader(code, name);
+        return name;
     }
     std::string joined;
     if (!m_carried.empty() && (code == kChunkCode || code == 1)) {
@@ -110,6 +134,12 @@ QString GroupReader::ParseText(int code, std::string_view line) {
     text += DecodeText(line, m_encoding);
     FollowHeader(code, text);
     return text;
+}
+
+const QString& GroupReader::SharedName(std::string_view line) {
+    const auto [name, isNew] = m_names.try_emplace(line);
+    if (isNew) name->second = DecodeText(line, m_encoding);
+    return name->second;
 }
 
 // Some programs cut the text of an MTEXT at a fixed length, even inside a "\U+" escape or the
@@ -151,12 +181,15 @@ bool GroupReader::Continues(int code, std::string_view line) const {
 void GroupReader::FollowHeader(int code, const QString& text) {
     if (code == kVariableCode) m_variable = text;
     if (code == kVariableCode || m_variable.isEmpty()) return;
+    const TextEncoding before = m_encoding;
     if (m_variable == u"$ACADVER") m_encoding.utf8 = text.trimmed() >= kFirstUtf8Release;
     if (m_variable == u"$DWGCODEPAGE") {  // such as "ANSI_1251" or "DOS850"
         const auto digit = std::ranges::find_if(text, [](QChar c) { return c.isDigit(); });
         if (const auto page = support::ParseInt(QStringView(digit, text.end())))
             m_encoding.codePage = *page;
     }
+    // Names decoded before are decoded again in the new encoding.
+    if (m_encoding.utf8 != before.utf8 || m_encoding.codePage != before.codePage) m_names.clear();
     m_variable.clear();
 }
 

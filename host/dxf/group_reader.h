@@ -49,6 +49,7 @@ private:
     double ParseReal(std::string_view line) const;
     std::int64_t ParseInteger(std::string_view line) const;
     QString ParseText(int code, std::string_view line);
+    const QString& SharedName(std::string_view line);
     bool Continues(int code, std::string_view line) const;
     std::string_view CarryCutEnd(int code, std::string_view line);
     void FollowHeader(int code, const QString& text);

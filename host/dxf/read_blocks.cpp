@@ -102,7 +102,7 @@ ShapePointer DrawingReader::ShapeOf(const BlockSource& source) const {
     if (DxfInFiler(source.begin->groups, m_database, false).Point(10) != AcGePoint3d()) return {};
     const Record* dictionary = FindObject(FindGroup(source.tableRecord->groups, kHardOwnerCode));
     if (!dictionary) return nullptr;
-    const DxfGroups& entries = dictionary->groups;
+    const std::span<const DxfGroup> entries = dictionary->groups;
     for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
         const Record* form = entries[i].Text() == kShapeKey ? FindObject(entries[i + 1]) : nullptr;
         if (form) return RestoreShape(SubclassGroups(form->groups, u"AcDbXrecord"));

@@ -12,32 +12,46 @@ DxfGroup NextGroup(GroupReader& reader) {
     return *std::move(group);
 }
 
-// Reads up to the next record, and answers that one's type.
-QString ReadGroups(GroupReader& reader, DxfGroups& buffer, DxfGroups& groups) {
-    for (buffer.clear();;) {
+// Reads up to the next record into `groups`, and answers that one's type.
+QString ReadGroups(GroupReader& reader, DxfGroups& groups) {
+    for (groups.clear();;) {
         DxfGroup group = NextGroup(reader);
         if (group.code != kTypeCode) {
-            buffer.push_back(std::move(group));
+            groups.push_back(std::move(group));
             continue;
         }
-        groups.insert(groups.end(), std::move_iterator(buffer.begin()),
-                      std::move_iterator(buffer.end()));
         return group.Text();
     }
 }
 
 void ReadSection(GroupReader& reader, Section& section) {
-    DxfGroups buffer;  // so that each record's groups are allocated once, at their size
-    for (QString type = ReadGroups(reader, buffer, section.groups); type != u"ENDSEC";) {
+    DxfGroups buffer;  // the groups of one record, until they have their place
+    QString type = ReadGroups(reader, buffer);
+    section.groups.insert(section.groups.end(), std::move_iterator(buffer.begin()),
+                          std::move_iterator(buffer.end()));
+    while (type != u"ENDSEC") {
         if (type.isEmpty()) throw Damage{reader.Line(), "a record has no type"};
         if (type == u"SECTION" || type == u"EOF")
             throw Damage{reader.Line(), "the section before it has no end"};
-        Record& record = section.records.emplace_back(Record{type, {}, reader.Line()});
-        type = ReadGroups(reader, buffer, record.groups);
+        const qsizetype line = reader.Line();
+        QString next = ReadGroups(reader, buffer);
+        section.records.push_back(Record{std::move(type), section.arena.Take(buffer), line});
+        type = std::move(next);
     }
 }
 
 }  // namespace
+
+std::span<const DxfGroup> GroupArena::Take(DxfGroups& groups) {
+    // Large enough that a section of a large drawing needs few of them.
+    constexpr std::size_t kBlockSize = 1 << 16;
+    if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < groups.size())
+        m_blocks.emplace_back().reserve(std::max(kBlockSize, groups.size()));
+    DxfGroups& block = m_blocks.back();
+    const std::size_t start = block.size();
+    block.insert(block.end(), std::move_iterator(groups.begin()), std::move_iterator(groups.end()));
+    return std::span<const DxfGroup>(block).subspan(start);
+}
 
 Sections ParseSections(QByteArrayView bytes) {
     GroupReader reader(bytes);

@@ -8,14 +8,14 @@
 namespace host::dxf {
 namespace {
 
-Record FaceRecord(const Mesh& mesh, const std::array<std::uint32_t, 3>& triangle) {
+MadeRecord FaceRecord(const Mesh& mesh, const std::array<std::uint32_t, 3>& triangle) {
     FieldList out(true);
     for (int corner = 0; corner < 4; ++corner)
         out.Point(10 + corner, mesh.vertices[triangle[std::min(corner, 2)]]);
     return {"3DFACE", std::move(out.groups)};
 }
 
-Record MeshRecord(const Mesh& mesh) {
+MadeRecord MeshRecord(const Mesh& mesh) {
     // The mesh has a corner once for each face that meets there; other programs want it once.
     std::map<std::array<double, 3>, std::int64_t> numbers;
     std::vector<std::int64_t> numberOf;
@@ -43,8 +43,8 @@ Record MeshRecord(const Mesh& mesh) {
 
 }  // namespace
 
-std::vector<Record> MeshRecords(const Mesh& mesh, bool release12) {
-    std::vector<Record> records;
+std::vector<MadeRecord> MeshRecords(const Mesh& mesh, bool release12) {
+    std::vector<MadeRecord> records;
     if (release12) {
         for (const auto& triangle : mesh.triangles) records.push_back(FaceRecord(mesh, triangle));
     } else if (!mesh.triangles.empty()) {

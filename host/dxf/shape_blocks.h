@@ -10,7 +10,7 @@
 namespace host::dxf {
 
 // The entities that show a mesh: one MESH, or in release 12 a 3DFACE for each triangle.
-std::vector<Record> MeshRecords(const Mesh& mesh, bool release12);
+std::vector<MadeRecord> MeshRecords(const Mesh& mesh, bool release12);
 
 void WriteShapeReference(const AcDbShapeEntity& entity, const QString& block, DxfOutFiler& out);
 

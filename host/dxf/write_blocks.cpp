@@ -158,7 +158,7 @@ void DrawingWriter::WriteBlock(const Block& block, SectionWriter& blocks, Sectio
         WriteEntity(*OpenForRead<AcDbEntity>(id), place);
     for (const auto& entity : block.entities) WriteEntity(*entity, place);
     if (const MeshPointer mesh = block.shape ? ShapeMesh(*block.shape) : nullptr) {
-        for (const Record& face : MeshRecords(*mesh, m_release12))
+        for (const MadeRecord& face : MeshRecords(*mesh, m_release12))
             WriteRecord(face.type, face.groups, {}, place);
     }
     if (framed) {

@@ -20,6 +20,17 @@ TEST_F(Objects, AnErasedObjectKeepsItsHandleAndLookUpCreatesNothing) {
     EXPECT_GT(AddLine().handle(), line.handle());
 }
 
+TEST(Handles, AreReadFromHexadecimalOfEitherCaseAndAnyLeadingZeros) {
+    const std::pair<QString, std::uint64_t> cases[] = {{"1a", 0x1A},
+                                                       {"00000000000000000002F", 0x2F},
+                                                       {"FFFFFFFFFFFFFFFF", ~std::uint64_t(0)},
+                                                       {"10000000000000000", 0},
+                                                       {"1G", 0},
+                                                       {"\u0661", 0}};
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(AcDbHandle(text).value(), value) << text.toStdString();
+}
+
 TEST_F(Objects, WritingNeedsAnOpenForWriteAndAnUnlockedLayer) {
     const AcDbObjectId id = AddLine();
     {

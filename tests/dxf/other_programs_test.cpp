@@ -128,4 +128,17 @@ TEST_F(Dxf, SloppyFilesAreRepaired) {
     EXPECT_EQ(text->colorIndex(), 1);
 }
 
+// A name that the header gives before its code page is known, such as the current layer, is read
+// again in that code page where an entity names it.
+TEST_F(Dxf, NamesAreReadInTheCodePageOfTheHeaderWhereverTheyStand) {
+    harness::WriteFile(Path(),
+                       "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$CLAYER\n8\n\xC6\n"
+                       "9\n$TEXTSTYLE\n7\n\xC6\n9\n$DWGCODEPAGE\n3\nANSI_1251\n0\nENDSEC\n"
+                       "0\nSECTION\n2\nENTITIES\n0\nTEXT\n5\n2A\n8\n\xC6\n1\nT\n"
+                       "0\nENDSEC\n0\nEOF\n");
+    const auto drawing = Open();
+    const auto text = OpenForRead<AcDbText>(drawing->getAcDbObjectId(AcDbHandle(0x2A)));
+    EXPECT_EQ(text->layer(), "Ж");
+}
+
 }  // namespace

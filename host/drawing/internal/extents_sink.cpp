@@ -108,7 +108,9 @@ SpaceExtents MeasureSpace(AcDbObjectId block) {
     ExtentsSink sink;
     sink.SetBudget(kMostWalked);
     SpaceExtents extents;
-    for (const AcDbObjectId id : EntityIds(block)) {
+    const AcDbObjectIdArray ids = EntityIds(block);
+    extents.entities.reserve(ids.size());
+    for (const AcDbObjectId id : ids) {
         sink.box = {};
         sink.Entity(*OpenForRead<AcDbEntity>(id));
         extents.all.addExt(sink.box);
