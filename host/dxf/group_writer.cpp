@@ -1,3 +1,8 @@
+// Saving a large drawing is mostly this, so each group is formatted straight into one growing
+// buffer: its code line copied whole from a table made at compile time, numbers by to_chars, and a
+// short plain text byte for byte. Only a text that must be encoded, or that is longer than other
+// programs read in one line, goes through the encoder, which divides it over lines ending in "^+".
+
 #include "host/dxf/group_writer.h"
 
 #include <algorithm>

@@ -1,3 +1,8 @@
+// A tree of boxes, each node around its members, split at the median of their centres along the
+// longest side of their box: pairs are looked for only inside a subtree and between subtrees whose
+// boxes meet, so a frame in which each part touches a few others is spared trying every pair. The
+// pairs come out sorted, so that what the caller reports does not depend on the shape of the tree.
+
 #include "host/geometry/overlapping_pairs.h"
 
 #include <algorithm>

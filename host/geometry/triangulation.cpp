@@ -1,3 +1,9 @@
+// The view and the meshes of profiles fill flat areas with triangles. The polygons are taken from
+// the largest down: one inside an outline is a hole in it, one inside a hole is an island again.
+// Each hole is joined to its outline by a bridge to the nearest corner that sees it, which leaves
+// one ring, and ear clipping cuts that ring into triangles, giving up on a ring that rounding has
+// left without an ear rather than running on.
+
 #include "host/geometry/triangulation.h"
 
 #include <algorithm>

@@ -1,3 +1,9 @@
+// The lines of a BOM are made kind by kind: the groups of identical extrusions, custom parts,
+// spares, panels with their brackets, cuts and gaskets, and the other part blocks with the
+// hardware that each brings, which joins the line of the same part; a surcharge comes last. They
+// are then sorted by the catalogue's sort groups, and the extrusions keep the numbers of their
+// groups, which their tags and sheets show; the other lines are numbered on from there.
+
 #include "kelvaro/bom/bom_builder.h"
 
 #include "host/drawing/drawing.h"

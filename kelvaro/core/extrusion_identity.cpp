@@ -1,3 +1,10 @@
+// Each bar's machining is taken into its own coordinates: the axis along z, the profile's axes as
+// x and y. Two bars are the same piece when one of the motions that keep a bar a bar (a quarter
+// turn about its axis where the profile is square, a half turn otherwise, each also end for end)
+// lays every feature of the one onto a like feature of the other. The sorted distances of the
+// features from the bar's middle, and the miters, turn most different bars away before any motion
+// is tried.
+
 #include "kelvaro/core/extrusion_identity.h"
 
 #include <algorithm>

@@ -1,3 +1,8 @@
+// Two outlines are one piece when their corners, areas and edge lengths (in any order) agree and
+// their corner angles come in the same order round the outline from some corner: neither a move
+// nor a turn changes those. The area and corner count are the quick test, asked first. A solid
+// panel is compared by its area and the width and depth that its xdata records.
+
 #include "kelvaro/core/panel_identity.h"
 
 #include <algorithm>

@@ -1,3 +1,9 @@
+// Grouping compares a bar only with the bars that agree with it on part number, length and the
+// count of each kind of machining, so a large frame costs few comparisons. Within such a bucket a
+// bar joins the first group with a member that it is the same as, and only members that are not
+// exact duplicates of one another are kept to be compared with. Panels of one material are grouped
+// likewise, by measuring their shapes only once a comparison needs them.
+
 #include "kelvaro/core/part_groups.h"
 
 #include <algorithm>

@@ -1,3 +1,8 @@
+// A corner of a panel's outline within reach of the fastener is cut by moving its vertex back along
+// one edge and adding two, which leaves a rectangular notch of the size that the fastener's rule
+// gives, its x along the edge that the fastener points along. Each notch is recorded on its
+// fastener with the corner that it replaced, so that erasing the fastener gives the corner back.
+
 #include "kelvaro/placement/panel_notcher.h"
 
 #include "host/drawing/drawing.h"

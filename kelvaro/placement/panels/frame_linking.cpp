@@ -1,3 +1,9 @@
+// A panel is fitted to the slots that face its opening. Starting from the first side, each further
+// extrusion gives the slot that faces the one before it, and the corners are where neighbouring
+// slots meet. A corner that points into the opening is marked, with the gap where neither slot
+// reaches it; a slot that does not touch both neighbours is made to run from corner to corner, and
+// how far each end moved is kept, for the outlines to make up.
+
 #include "kelvaro/placement/panels/frame_linking.h"
 
 #include "kelvaro/catalogue/module_values.h"
