@@ -1,3 +1,8 @@
+// Each edge becomes a piece with a bulge, an arc of more than three quarters of a turn two of them,
+// as no bulge can tell a full circle. Pieces are joined end to end, turned round where need be,
+// until each chain closes; one that cannot close, or a piece off the first chain's plane, leaves
+// no loops at all, rather than a region that is not what was drawn.
+
 #include "host/drawing/edge_loops.h"
 
 #include <list>

@@ -1,3 +1,8 @@
+// A pattern is matched a segment at a time, the segments being what lies between its stars: the
+// first must fit at the start of the subject, each later one where it first fits, and the last at
+// the end. Taking the first fit loses nothing, as a star may take anything before the next one, so
+// no choice is ever undone. A malformed pattern matches everything, so that it hides nothing.
+
 #include "stowbay/library/wild_match.h"
 
 #include <algorithm>
