@@ -1,3 +1,8 @@
+// A profile keeps the arcs of its loops exact. They are sampled into polygons only to test that no
+// two loops cross and to find which loops are holes, by the rule that fills flat areas. Loops of
+// unreasonable size, of no area or of too many corners are refused here, as are crossing ones, so
+// that every prism, mesh and kernel solid made from a profile can rely on it.
+
 #include "host/solids/profile.h"
 
 #include <algorithm>
