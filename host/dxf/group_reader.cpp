@@ -1,8 +1,9 @@
 // The file's bytes are read in place, a code line and a value line at a time, and the value is
 // parsed as the kind that its code gives. Texts are decoded as the header says as soon as it has
 // said it: UTF-8 from the release that brought it, the drawing's code page before. Names that
-// recur by the thousand (types, layers, subclasses, applications) are decoded once. A text that
-// was divided over lines that end in "^+" is joined again.
+// recur by the thousand (types, layers, subclasses, applications, and the short names of blocks,
+// linetypes and text styles) are decoded once, and again once the header has changed how texts are
+// coded. A text that was divided over lines that end in "^+" is joined again.
 
 #include "host/dxf/group_reader.h"
 
