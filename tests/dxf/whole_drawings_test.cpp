@@ -1,7 +1,6 @@
 // Drawings that other programs made come back whole through OPEN and SAVEAS, as ezdxf sees them,
-// and what we saved comes back the same, in the same bytes but for its preview, when it is opened
-// and saved again. Each drawing in
-// drawings/ is small and shows one form that was once lost.
+// and what we saved comes back in the same bytes, preview and all, when it is opened and saved
+// again. Each drawing in drawings/ is small and shows one form that was once lost.
 
 #include <QDir>
 
@@ -39,7 +38,7 @@ TEST_F(WholeDrawings, ComeBackWithTheirHandlesAndStayTheSame) {
         EXPECT_EQ(Losses(drawings.filePath(name), Path("once.dxf")), "") << name.toStdString();
         SaveThrough(Path("once.dxf"), Path("twice.dxf"));
         EXPECT_EQ(Losses(Path("once.dxf"), Path("twice.dxf")), "") << name.toStdString();
-        EXPECT_TRUE(WithoutPreview(Path("once.dxf")) == WithoutPreview(Path("twice.dxf")))
+        EXPECT_TRUE(harness::ReadFile(Path("once.dxf")) == harness::ReadFile(Path("twice.dxf")))
             << name.toStdString() << " is saved differently the second time";
     }
 }
