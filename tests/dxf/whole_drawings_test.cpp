@@ -43,4 +43,35 @@ TEST_F(WholeDrawings, ComeBackWithTheirHandlesAndStayTheSame) {
     }
 }
 
+// Our own drawings, with their solids, whose blocks exist only in the file: an unchanged drawing
+// keeps its handles, its extents and every other byte however often it is opened and saved.
+TEST_F(WholeDrawings, OfOursStayTheSameFromTheFirstSave) {
+    const struct {
+        const char* name;
+        QByteArray script;
+    } drawings[] = {
+        {"workbench.dxf", harness::ReadFile(harness::SourcePath("examples/workbench.scr"))},
+        // A profile at a slant to every axis, whose reference has a normal of its own.
+        {"tilted.dxf",
+         "SETVAR\nEXPERT\n2\nUCS\nX\n33\nUCS\nY\n21\nOVSTOWBAY\n"
+         "!select \"15 Series Profiles\"\n!select 15LT1515\n"
+         "!set \"Multiple Insert\" off\n!click Run\n1.3,2.7,3.1\n17\n30\n"
+         "UCS\nW\nSAVEAS\ntilted.dxf\n"},
+    };
+    for (const auto& [name, script] : drawings) {
+        harness::WriteFile(Path("make.scr"), script);
+        const auto made = harness::RunProgram(harness::AppPath("kelvaro"),
+                                              {"--script", Path("make.scr")}, Path("."));
+        ASSERT_EQ(made.status, 0) << made.err.toStdString();
+        const QByteArray first = harness::ReadFile(Path(name));
+        ASSERT_FALSE(first.isEmpty()) << name;
+        SaveThrough(Path(name), Path("once.dxf"));
+        SaveThrough(Path("once.dxf"), Path("twice.dxf"));
+        EXPECT_TRUE(first == harness::ReadFile(Path("once.dxf")))
+            << name << " changed when saved again";
+        EXPECT_TRUE(first == harness::ReadFile(Path("twice.dxf")))
+            << name << " changed when saved twice";
+    }
+}
+
 }  // namespace

@@ -21,6 +21,14 @@ double Stretch(const AcGeVector3d& unitAxisImage) {
     return std::abs(length - 1) < 1e-12 ? 1 : length;
 }
 
+bool IsExactly(const AcGeMatrix3d& one, const AcGeMatrix3d& other) {
+    const auto same = [](const auto& a, const auto& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
+    };
+    return same(one.origin(), other.origin()) && same(one.xAxis(), other.xAxis()) &&
+           same(one.yAxis(), other.yAxis()) && same(one.zAxis(), other.zAxis());
+}
+
 double ReadScale(DxfInFiler& in, int code) {
     const double scale = in.Real(code);
     return scale == 0 ? 1 : scale;
@@ -166,4 +174,24 @@ void AcDbBlockReference::dxfInFields(DxfInFiler& in) {
     m_rotation = Radians(std::fmod(in.Real(50), 360));
     m_grid = {std::clamp(in.Integer(70), 1, kMaxGridSide),
               std::clamp(in.Integer(71), 1, kMaxGridSide), in.Real(44), in.Real(45)};
+}
+
+AcGeMatrix3d FiledBlockTransform(const AcGeMatrix3d& transform) {
+    constexpr int kMostRounds = 8;  // one or two do, in practice
+    AcGeMatrix3d filed = transform;
+    for (int round = 0; round < kMostRounds; ++round) {
+        AcDbBlockReference reference;
+        if (reference.setBlockTransform(filed) != Acad::eOk) return transform;
+        // As dxfOutFields() writes them and dxfInFields() reads them.
+        const AcGePoint3d inPlane =
+            AcGeMatrix3d::worldToPlane(reference.normal()) * reference.position();
+        const double degrees = Degrees(reference.rotation());
+        reference.setNormal(reference.normal());
+        reference.setPosition(AcGeMatrix3d::planeToWorld(reference.normal()) * inPlane);
+        reference.setRotation(Radians(std::fmod(degrees, 360)));
+        const AcGeMatrix3d next = reference.blockTransform();
+        if (IsExactly(next, filed)) break;
+        filed = next;
+    }
+    return filed;
 }

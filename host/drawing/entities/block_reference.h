@@ -78,3 +78,9 @@ private:
     host::SubEntities m_attributes;
 };
 // NOLINTEND(readability-identifier-naming)
+
+// What a file gives back for the block transform `transform`, which then gives back itself. A file
+// holds the position in the coordinates of the normal's plane and the rotation in degrees, and
+// the way there and back is not exact; an entity placed by this is the same made here and read
+// back. `transform` itself when no block reference can have it.
+AcGeMatrix3d FiledBlockTransform(const AcGeMatrix3d& transform);
