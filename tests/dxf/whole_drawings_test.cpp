@@ -51,12 +51,13 @@ TEST_F(WholeDrawings, OfOursStayTheSameFromTheFirstSave) {
         QByteArray script;
     } drawings[] = {
         {"workbench.dxf", harness::ReadFile(harness::SourcePath("examples/workbench.scr"))},
-        // A profile at a slant to every axis, whose reference has a normal of its own.
+        // A profile at a slant to every axis, whose reference has a normal of its own, saved
+        // in that slanted coordinate system.
         {"tilted.dxf",
          "SETVAR\nEXPERT\n2\nUCS\nX\n33\nUCS\nY\n21\nOVSTOWBAY\n"
          "!select \"15 Series Profiles\"\n!select 15LT1515\n"
          "!set \"Multiple Insert\" off\n!click Run\n1.3,2.7,3.1\n17\n30\n"
-         "UCS\nW\nSAVEAS\ntilted.dxf\n"},
+         "SAVEAS\ntilted.dxf\n"},
     };
     for (const auto& [name, script] : drawings) {
         harness::WriteFile(Path("make.scr"), script);
