@@ -51,13 +51,13 @@ TEST_F(WholeDrawings, OfOursStayTheSameFromTheFirstSave) {
         QByteArray script;
     } drawings[] = {
         {"workbench.dxf", harness::ReadFile(harness::SourcePath("examples/workbench.scr"))},
-        // A profile at a slant to every axis, whose reference has a normal of its own, saved
-        // in that slanted coordinate system.
+        // A profile at a slant to every axis, whose reference has a normal of its own, and a
+        // block turned in that slanted coordinate system, which is current when it is saved.
         {"tilted.dxf",
          "SETVAR\nEXPERT\n2\nUCS\nX\n33\nUCS\nY\n21\nOVSTOWBAY\n"
          "!select \"15 Series Profiles\"\n!select 15LT1515\n"
          "!set \"Multiple Insert\" off\n!click Run\n1.3,2.7,3.1\n17\n30\n"
-         "SAVEAS\ntilted.dxf\n"},
+         "SAVEAS\npiece.dxf\nINSERT\npiece.dxf\n5.3,-2.9,7.1\n1\n\n17\nSAVEAS\ntilted.dxf\n"},
     };
     for (const auto& [name, script] : drawings) {
         harness::WriteFile(Path("make.scr"), script);
