@@ -46,6 +46,8 @@ void DrawingReader::Read(const Sections& sections, AcDbDatabase& database) {
     reader.m_loader.ReserveHandles(AcDbHandle(VariableText(header, u"$HANDSEED")));
     reader.CheckFrames();
     reader.m_loader.Finish();
+    reader.m_memory.handseed = database.handseed();
+    database.rememberSave(std::move(reader.m_memory));
 
     ReadHeader(header, database);
     reader.ReadView();

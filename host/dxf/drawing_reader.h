@@ -57,6 +57,7 @@ private:
     // read_blocks.cpp
     void ListBlocks();
     ShapePointer ShapeOf(const BlockSource& source) const;
+    void RememberShapeRecords(const BlockSource& source);
     void MakeBlocks();
     AcDbObjectId BlockNamed(const QString& name);
     AcDbObjectId SpaceFor(bool onPaper);
@@ -83,6 +84,7 @@ private:
     bool m_release12;
     std::vector<Pending> m_pending;
     AcDbForeignContent m_foreign;
+    AcDbSaveMemory m_memory;  // the handles of the records that exist only in the file
 
     std::map<QString, BlockSource> m_blocks;  // by name in upper case
     std::array<AcDbObjectId, 2> m_spaces;     // model space, then the current sheet's

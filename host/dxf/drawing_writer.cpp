@@ -76,11 +76,14 @@ DrawingWriter::DrawingWriter(const AcDbDatabase& database, bool release12)
       m_extents(database.extents()),
       m_nextHandle(database.handseed().value()) {}
 
+QString FileRecordKey(AcDbHandle owner, const QString& role, int index) {
+    return owner.text() + u'/' + role + u'/' + QString::number(index);
+}
+
 // The last save's handle is free when no object has taken it, as saving keeps new objects from
 // taking the handles of the file. Any other is above all that it gave.
 AcDbHandle DrawingWriter::FileHandle(AcDbHandle owner, const QString& role) {
-    QString key = owner.text() + u'/' + role;
-    key += u'/' + QString::number(m_roleCounts[key]++);
+    const QString key = FileRecordKey(owner, role, m_roleCounts[owner.text() + u'/' + role]++);
     const AcDbHandle before = m_database.saveMemory().handles.value(key);
     const bool free = !before.isNull() && before.value() < m_database.handseed().value() &&
                       m_database.getAcDbObjectId(before).isNull() &&

@@ -19,6 +19,10 @@ class QIODevice;
 
 namespace host::dxf {
 
+// The key by which AcDbSaveMemory keeps the handle of a record that exists only in the file: the
+// `index`th record of its `role` under `owner`, counted from 0.
+QString FileRecordKey(AcDbHandle owner, const QString& role, int index);
+
 class DrawingWriter : private FieldList::Blocks {
 public:
     // False when the device fails. `memory` gets what the file gave to records that exist only

@@ -4,6 +4,7 @@
 
 #include "host/drawing/block.h"
 #include "host/dxf/drawing_reader.h"
+#include "host/dxf/drawing_writer.h"
 #include "host/dxf/foreign.h"
 #include "host/dxf/foreign_repairs.h"
 #include "host/dxf/group_codes.h"
@@ -92,6 +93,7 @@ void DrawingReader::ListBlocks() {
             source.entities = {begin + 1, end};
             source.end = &*end;
             source.shape = ShapeOf(source);
+            if (source.shape) RememberShapeRecords(source);
         }
         begin = end + 1;
     }
@@ -108,6 +110,34 @@ ShapePointer DrawingReader::ShapeOf(const BlockSource& source) const {
         if (form) return RestoreShape(SubclassGroups(form->groups, u"AcDbXrecord"));
     }
     return nullptr;
+}
+
+// The block of a shape and its records are made anew at each save. While the shape stays the
+// same, and so the name of its block, they get the handles that they had in this file.
+void DrawingReader::RememberShapeRecords(const BlockSource& source) {
+    const auto handleOf = [](std::span<const DxfGroup> groups) {
+        return AcDbHandle(FindGroup(groups, kHandleCode).Text());
+    };
+    const auto remember = [&](AcDbHandle owner, const QString& role, int index, AcDbHandle handle) {
+        if (!handle.isNull()) m_memory.handles.insert(FileRecordKey(owner, role, index), handle);
+    };
+    const AcDbHandle block = handleOf(source.tableRecord->groups);
+    remember({}, FindGroup(source.tableRecord->groups, kNameCode).Text(), 0, block);
+    remember(block, "BLOCK", 0, handleOf(source.begin->groups));
+    QHash<QString, int> counts;
+    for (const Record& record : source.entities)
+        remember(block, record.type, counts[record.type]++, handleOf(record.groups));
+    remember(block, "ENDBLK", 0, handleOf(source.end->groups));
+
+    // ShapeOf() found the dictionary and its entry.
+    const DxfGroup& entry = FindGroup(source.tableRecord->groups, kHardOwnerCode);
+    const AcDbHandle dictionary(entry.Text());
+    remember(block, "DICTIONARY", 0, dictionary);
+    const DxfGroups& entries = FindObject(entry)->groups;
+    for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+        if (entries[i].Text() == kShapeKey)
+            return remember(dictionary, "XRECORD", 0, AcDbHandle(entries[i + 1].Text()));
+    }
 }
 
 void DrawingReader::MakeBlocks() {

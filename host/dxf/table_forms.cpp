@@ -193,6 +193,12 @@ QString RecordName(AcDbObjectId record) {
 AcGeMatrix3d FrameOf(const AcGePoint3d& origin, const AcGeVector3d& x, const AcGeVector3d& y) {
     if (!(x.normal().crossProduct(y.normal()).length() > AcGeContext::gTol.equalVector()))
         return AcGeMatrix3d::translation(origin.asVector());
+    // Axes that are square and of unit length but for rounding are kept as they are, so that a
+    // drawing saved again gives them in the same digits.
+    constexpr double kRounding = 1e-12;
+    if (std::abs(x.length() - 1) < kRounding && std::abs(y.length() - 1) < kRounding &&
+        std::abs(x.dotProduct(y)) < kRounding)
+        return {origin, x, y, x.crossProduct(y)};
     return AcGeMatrix3d::planeToWorld(AcGePlane(origin, x, y));
 }
 

@@ -1,13 +1,24 @@
 #include "host/solids/shape_entity.h"
 
+#include "host/drawing/entities/block_reference.h"
 #include "host/solids/profile_shapes.h"
+
+namespace {
+
+// In a file the shape is a block reference: placed as one, it is the same read back.
+host::Body Filed(host::Body body) {
+    body.placement = FiledBlockTransform(body.placement);
+    return body;
+}
+
+}  // namespace
 
 AcDbShapeEntity::AcDbShapeEntity() : m_body{host::Shape::Null()} {}
 
-AcDbShapeEntity::AcDbShapeEntity(host::Body body) : m_body(std::move(body)) {}
+AcDbShapeEntity::AcDbShapeEntity(host::Body body) : m_body(Filed(std::move(body))) {}
 
 void AcDbShapeEntity::setBody(host::Body body) {
-    set(m_body, std::move(body));
+    set(m_body, Filed(std::move(body)));
 }
 
 bool AcDbShapeEntity::isNull() const {
@@ -41,6 +52,6 @@ std::optional<AcGePlane> AcDbShapeEntity::getPlane() const {
 Acad::ErrorStatus AcDbShapeEntity::subTransformBy(const AcGeMatrix3d& matrix) {
     const AcGeMatrix3d placement = matrix * m_body.placement;
     if (!host::CanStand(*m_body.shape, placement)) return Acad::eCannotScaleNonUniformly;
-    m_body.placement = placement;
+    m_body.placement = FiledBlockTransform(placement);
     return Acad::eOk;
 }

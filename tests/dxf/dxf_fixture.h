@@ -31,20 +31,6 @@ protected:
         return Open();
     }
 
-    // The lines of a file but for the preview image, which differs from save to save.
-    static QList<QByteArray> WithoutPreview(const QString& path) {
-        const QList<QByteArray> lines = harness::ReadFile(path).split('\n');
-        QList<QByteArray> kept;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i % 2 == 0 && lines[i].trimmed() == "310") {
-                ++i;
-            } else {
-                kept.push_back(lines[i]);
-            }
-        }
-        return kept;
-    }
-
     // `body` fills the new ezdxf drawing `doc`, whose model space is `msp`.
     void MakeWithEzdxf(const QString& release, const QString& body) const {
         RunPython("doc = ezdxf.new('" + release + "')\nmsp = doc.modelspace()\n" + body +

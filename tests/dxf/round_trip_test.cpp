@@ -189,7 +189,7 @@ TEST_F(Dxf, ADrawingOpenedAndSavedAgainIsTheSameFile) {
     AcDbDatabase read(false);
     ASSERT_EQ(host::dxf::ReadDxfFile(read, Path("once.dxf")), Acad::eOk);
     ASSERT_EQ(read.dxfOut(Path("twice.dxf")), Acad::eOk);
-    EXPECT_TRUE(WithoutPreview(Path("once.dxf")) == WithoutPreview(Path("twice.dxf")));
+    EXPECT_TRUE(harness::ReadFile(Path("once.dxf")) == harness::ReadFile(Path("twice.dxf")));
 }
 
 TEST_F(Dxf, ViewportsKeepTheirViewInBothReleases) {

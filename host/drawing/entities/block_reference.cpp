@@ -21,6 +21,24 @@ double Stretch(const AcGeVector3d& unitAxisImage) {
     return std::abs(length - 1) < 1e-12 ? 1 : length;
 }
 
+constexpr int kMostRounds = 8;  // of settling, where one or two do in practice
+
+// To the last digit, where == allows for rounding.
+template <class Triple>
+bool IsExactly(const Triple& one, const Triple& other) {
+    return one.x == other.x && one.y == other.y && one.z == other.z;
+}
+
+bool IsExactly(const AcGeMatrix3d& one, const AcGeMatrix3d& other) {
+    return IsExactly(one.origin(), other.origin()) && IsExactly(one.xAxis(), other.xAxis()) &&
+           IsExactly(one.yAxis(), other.yAxis()) && IsExactly(one.zAxis(), other.zAxis());
+}
+
+// As a file gives it back: a normal that is the z axis but for rounding is not written.
+AcGeVector3d FiledNormal(const AcGeVector3d& normal) {
+    return normal == AcGeVector3d::kZAxis ? AcGeVector3d::kZAxis : normal.normal();
+}
+
 double ReadScale(DxfInFiler& in, int code) {
     const double scale = in.Real(code);
     return scale == 0 ? 1 : scale;
@@ -28,13 +46,47 @@ double ReadScale(DxfInFiler& in, int code) {
 
 }  // namespace
 
+AcDbBlockReference::AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId definition)
+    : m_definition(definition), m_position(position) {
+    settle();
+}
+
 QString AcDbBlockReference::blockName() const {
     const auto block = OpenForRead<AcDbBlockTableRecord>(m_definition);
     return block ? block->name() : QString();
 }
 
+void AcDbBlockReference::setPosition(const AcGePoint3d& position) {
+    const auto change = modify();
+    m_position = position;
+    settle();
+}
+
 void AcDbBlockReference::setNormal(const AcGeVector3d& normal) {
-    if (!normal.isZeroLength()) set(m_normal, normal.normal());
+    if (normal.isZeroLength()) return;
+    const auto change = modify();
+    m_normal = normal.normal();
+    settle();
+}
+
+void AcDbBlockReference::setRotation(double radians) {
+    const auto change = modify();
+    m_rotation = radians;
+    settle();
+}
+
+void AcDbBlockReference::settle() {
+    // The normal first: its plane is the one the position is written in.
+    for (int round = 0; round < kMostRounds && !IsExactly(FiledNormal(m_normal), m_normal); ++round)
+        m_normal = FiledNormal(m_normal);
+    m_inPlane = AcGeMatrix3d::worldToPlane(m_normal) * m_position;
+    m_degrees = std::fmod(Degrees(m_rotation), 360);
+    takeFiledForm();
+}
+
+void AcDbBlockReference::takeFiledForm() {
+    m_position = AcGeMatrix3d::planeToWorld(m_normal) * m_inPlane;
+    m_rotation = Radians(m_degrees);
 }
 
 AcGePoint3d AcDbBlockReference::basePoint() const {
@@ -71,6 +123,7 @@ Acad::ErrorStatus AcDbBlockReference::setFrame(const AcGeMatrix3d& axes, AcGeSca
     m_normal = z.normal();
     m_rotation = (x.normal() * handedness).angleOnPlane(AcGePlane({}, m_normal));
     m_scale = {scale.sx * Stretch(x) * handedness, scale.sy * Stretch(y), scale.sz * Stretch(z)};
+    settle();
     return Acad::eOk;
 }
 
@@ -143,11 +196,11 @@ void AcDbBlockReference::dxfOutFields(DxfOutFiler& out) const {
     out.Subclass(isGrid ? "AcDbMInsertBlock" : "AcDbBlockReference");
     if (!m_attributes.Live().empty()) out.Integer(66, 1);
     out.Text(2, blockName());
-    out.Point(10, AcGeMatrix3d::worldToPlane(m_normal) * m_position);
+    out.Point(10, m_inPlane);
     if (m_scale.sx != 1) out.Real(41, m_scale.sx);
     if (m_scale.sy != 1) out.Real(42, m_scale.sy);
     if (m_scale.sz != 1) out.Real(43, m_scale.sz);
-    if (m_rotation != 0) out.Real(50, Degrees(m_rotation));
+    if (m_degrees != 0) out.Real(50, m_degrees);
     if (isGrid) {
         out.Integer(70, m_grid.columns);
         out.Integer(71, m_grid.rows);
@@ -161,9 +214,22 @@ void AcDbBlockReference::dxfInFields(DxfInFiler& in) {
     in.Integer(66);  // says that attributes follow, which the reader sees for itself
     m_definition = LookUp(in.Database().blockTableId(), in.Text(2));
     m_normal = in.Normal();
-    m_position = AcGeMatrix3d::planeToWorld(m_normal) * in.Point(10);
+    m_inPlane = in.Point(10);
     m_scale = {ReadScale(in, 41), ReadScale(in, 42), ReadScale(in, 43)};
-    m_rotation = Radians(std::fmod(in.Real(50), 360));
+    m_degrees = std::fmod(in.Real(50), 360);
     m_grid = {std::clamp(in.Integer(70), 1, kMaxGridSide),
               std::clamp(in.Integer(71), 1, kMaxGridSide), in.Real(44), in.Real(45)};
+    takeFiledForm();
+}
+
+AcGeMatrix3d FiledBlockTransform(const AcGeMatrix3d& transform) {
+    AcGeMatrix3d filed = transform;
+    for (int round = 0; round < kMostRounds; ++round) {
+        AcDbBlockReference reference;
+        if (reference.setBlockTransform(filed) != Acad::eOk) return transform;
+        const AcGeMatrix3d next = reference.blockTransform();
+        if (IsExactly(next, filed)) break;
+        filed = next;
+    }
+    return filed;
 }

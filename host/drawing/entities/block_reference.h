@@ -16,19 +16,18 @@ struct AcGeScale3d {
 class AcDbBlockReference : public AcDbClass<AcDbBlockReference, AcDbEntity> {
 public:
     AcDbBlockReference() = default;
-    AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId definition)
-        : m_definition(definition), m_position(position) {}
+    AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId definition);
 
     AcDbObjectId blockTableRecord() const { return m_definition; }
     QString blockName() const;
 
     // These setters leave the attributes where they are; transformBy takes them along.
     const AcGePoint3d& position() const { return m_position; }  // in the world
-    void setPosition(const AcGePoint3d& position) { set(m_position, position); }
+    void setPosition(const AcGePoint3d& position);
     const AcGeVector3d& normal() const { return m_normal; }
     void setNormal(const AcGeVector3d& normal);
     double rotation() const { return m_rotation; }  // from the x axis of the normal's plane
-    void setRotation(double radians) { set(m_rotation, radians); }
+    void setRotation(double radians);
     const AcGeScale3d& scaleFactors() const { return m_scale; }
     void setScaleFactors(const AcGeScale3d& scale) { set(m_scale, scale); }
 
@@ -68,6 +67,10 @@ private:
     AcGeMatrix3d frame() const;
     Acad::ErrorStatus setFrame(const AcGeMatrix3d& axes, AcGeScale3d scale);
     std::vector<AcGeMatrix3d> placements() const;
+    // Gives the position and the rotation their form in a file, and takes them back from it as
+    // reading does, so that a reference made here is the one read again.
+    void settle();
+    void takeFiledForm();
 
     AcDbObjectId m_definition;
     AcGePoint3d m_position;
@@ -76,5 +79,15 @@ private:
     AcGeScale3d m_scale;
     Grid m_grid;
     host::SubEntities m_attributes;
+    // The position in the coordinates of the normal's plane and the rotation in degrees, as a
+    // file holds them: the way there and back is not exact.
+    AcGePoint3d m_inPlane;
+    double m_degrees = 0;
 };
 // NOLINTEND(readability-identifier-naming)
+
+// What a file gives back for the block transform `transform`, which then gives back itself. A file
+// holds the position in the coordinates of the normal's plane and the rotation in degrees, and
+// the way there and back is not exact; an entity placed by this is the same made here and read
+// back. `transform` itself when no block reference can have it.
+AcGeMatrix3d FiledBlockTransform(const AcGeMatrix3d& transform);
