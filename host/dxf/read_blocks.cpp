@@ -133,7 +133,7 @@ void DrawingReader::RememberShapeRecords(const BlockSource& source) {
     const DxfGroup& entry = FindGroup(source.tableRecord->groups, kHardOwnerCode);
     const AcDbHandle dictionary(entry.Text());
     remember(block, "DICTIONARY", 0, dictionary);
-    const DxfGroups& entries = FindObject(entry)->groups;
+    const std::span<const DxfGroup> entries = FindObject(entry)->groups;
     for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
         if (entries[i].Text() == kShapeKey)
             return remember(dictionary, "XRECORD", 0, AcDbHandle(entries[i + 1].Text()));
