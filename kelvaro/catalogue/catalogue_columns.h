@@ -99,8 +99,8 @@ inline constexpr const char* kTable = "PanelSwapFilter";
 inline constexpr CatalogueColumn ID{kTable, "ID"};
 // Whether the sheet may replace a panel in a frame of the 15 series, and of the 10 series. The
 // names begin with a digit, so a statement writes them in square brackets.
-inline constexpr CatalogueColumn Suits15Series{kTable, "25andWire"};
-inline constexpr CatalogueColumn Suits10Series{kTable, "188andWire"};
+inline constexpr CatalogueColumn kSuits15Series{kTable, "25andWire"};
+inline constexpr CatalogueColumn kSuits10Series{kTable, "188andWire"};
 
 }  // namespace panel_swap_filter
 
@@ -173,8 +173,8 @@ inline constexpr CatalogueColumn kCatalogueColumns[] = {
     products::PanelRetainerSizeOffset,
     products::PanelREtainerOppEdgeOffset,
     panel_swap_filter::ID,
-    panel_swap_filter::Suits15Series,
-    panel_swap_filter::Suits10Series,
+    panel_swap_filter::kSuits15Series,
+    panel_swap_filter::kSuits10Series,
     fastener_cross_table::FractionalFastener,
     fastener_cross_table::MetricFastener,
     fastener_cross_table::StainlessSteelFastener,

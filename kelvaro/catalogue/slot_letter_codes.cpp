@@ -14,15 +14,15 @@ namespace {
 
 // Each list is indexed by slot number.
 struct FaceCodes {
-    QStringList Bottom;
-    QStringList Right;
-    QStringList Top;
-    QStringList Left;
+    QStringList bottom;
+    QStringList right;
+    QStringList top;
+    QStringList left;
 };
 
 struct SlotCodeLists {
-    FaceCodes Group1;
-    FaceCodes Group2;
+    FaceCodes group1;
+    FaceCodes group2;
 };
 
 CatalogueMap<SlotCodeLists> SlotCodeCache;
@@ -33,8 +33,8 @@ FaceCodes ParseCodeSet(const QString& text) {
     const auto face = [&](int index) { return GetField(text, u'|', index).split(u','); };
     FaceCodes codes{face(0), face(1), face(2), face(3)};
     // The letters run around the profile, so on these two faces against the slot numbers.
-    std::ranges::reverse(codes.Bottom);
-    std::ranges::reverse(codes.Left);
+    std::ranges::reverse(codes.bottom);
+    std::ranges::reverse(codes.left);
     return codes;
 }
 
@@ -59,7 +59,7 @@ FaceCodes CodesFor(const QString& extrusionId, const QString& partId) {
     if (!SlotGroupCache.contains(part)) LoadSlotGroup(part);
     if (!SlotCodeCache.contains(extrusion)) LoadSlotCodes(extrusion);
     const SlotCodeLists lists = SlotCodeCache.Get(extrusion);
-    return SlotGroupCache.Get(part) == 2 ? lists.Group2 : lists.Group1;
+    return SlotGroupCache.Get(part) == 2 ? lists.group2 : lists.group1;
 }
 
 QString JoinCodes(const QStringList& codes) {
@@ -76,10 +76,10 @@ QString GetSlotLetterCode(const QString& slotName, const QString& extrusionId,
     if (slotName.isEmpty()) return {};
     const int slot = support::LeadingInt(QStringView(slotName).mid(1));
     switch (slotName.front().unicode()) {
-        case u'B': return codes.Bottom.value(slot);
-        case u'R': return codes.Right.value(slot);
-        case u'T': return codes.Top.value(slot);
-        case u'L': return codes.Left.value(slot);
+        case u'B': return codes.bottom.value(slot);
+        case u'R': return codes.right.value(slot);
+        case u'T': return codes.top.value(slot);
+        case u'L': return codes.left.value(slot);
         default: return {};
     }
 }
@@ -87,10 +87,10 @@ QString GetSlotLetterCode(const QString& slotName, const QString& extrusionId,
 QString GetSlotLetterCodeList(const QString& code, const QString& extrusionId,
                               const QString& partId) {
     const FaceCodes codes = CodesFor(extrusionId, partId);
-    if (codes.Bottom.contains(code, Qt::CaseInsensitive)) return JoinCodes(codes.Top);
-    if (codes.Top.contains(code, Qt::CaseInsensitive)) return JoinCodes(codes.Bottom);
-    if (codes.Left.contains(code, Qt::CaseInsensitive)) return JoinCodes(codes.Right);
-    if (codes.Right.contains(code, Qt::CaseInsensitive)) return JoinCodes(codes.Left);
+    if (codes.bottom.contains(code, Qt::CaseInsensitive)) return JoinCodes(codes.top);
+    if (codes.top.contains(code, Qt::CaseInsensitive)) return JoinCodes(codes.bottom);
+    if (codes.left.contains(code, Qt::CaseInsensitive)) return JoinCodes(codes.right);
+    if (codes.right.contains(code, Qt::CaseInsensitive)) return JoinCodes(codes.left);
     return {};
 }
 

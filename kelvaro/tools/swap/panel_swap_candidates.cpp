@@ -9,7 +9,7 @@ std::vector<PanelSwapCandidate> GetPanelSwapCandidates(const PanelRecord& panel)
     if (!panel.Valid) return {};
     using namespace products;
     const CatalogueColumn suitsFrame =
-        panel.Series == 10 ? panel_swap_filter::Suits10Series : panel_swap_filter::Suits15Series;
+        panel.Series == 10 ? panel_swap_filter::kSuits10Series : panel_swap_filter::kSuits15Series;
     const CatalogueStatement statement{
         "select products.* from PanelSwapFilter join products on products.%1 = PanelSwapFilter.%2 "
         "where products.%1 <> ? and PanelSwapFilter.[%3] = -1",
