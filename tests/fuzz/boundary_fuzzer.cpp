@@ -18,6 +18,6 @@ void fuzz::Read(const QByteArray& input) {
     try {
         kernel::Faces(kernel::Read(input));
     } catch (const AcadError&) {
-        // Refusing it is right.
+        return;  // refusing it is right
     }
 }

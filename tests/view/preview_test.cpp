@@ -87,7 +87,8 @@ TEST_F(Dxf, ThePreviewOfALargeDrawingIsTheSameWheneverItIsSavedAndShowsAllOfIt) 
     AcDbDatabase drawing;
     constexpr int kColumns = 500, kCircles = 60'000;
     for (int i = 0; i < kCircles; ++i) {
-        const AcGePoint3d centre(i % kColumns, i / kColumns, 0);
+        const int column = i % kColumns, row = i / kColumns;
+        const AcGePoint3d centre(column, row, 0);
         Add(drawing, AcDbCircle(centre, AcGeVector3d::kZAxis, i % 100 == 99 ? 0.45 : 0.2));
     }
     StorePreview(drawing);
