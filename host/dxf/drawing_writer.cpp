@@ -25,13 +25,17 @@ bool Put(std::string_view bytes, QIODevice& device) {
     return device.write(bytes.data(), bytes.size()) == std::ssize(bytes);
 }
 
+bool Put(std::span<const std::string_view> pieces, QIODevice& device) {
+    return std::ranges::all_of(pieces, [&](std::string_view piece) { return Put(piece, device); });
+}
+
 // Release 12 has no variable for them, so they open the file as comments, one for each line.
 std::string Release12Comments(const AcDbDatabase& database) {
     GroupWriter out(false);
     const QString& comments = database.summaryInfo().comments;
     if (!comments.isEmpty())
         for (const QString& line : comments.split('\n')) out.Text(kCommentCode, line);
-    return std::string(out.Bytes());
+    return out.Bytes();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Saving a large drawing is mostly this, so each group is formatted straight into one growing
-// buffer: its code line copied whole from a table made at compile time, numbers by to_chars, and a
-// short plain text byte for byte. Only a text that must be encoded, or that is longer than other
-// programs read in one line, goes through the encoder, which divides it over lines ending in "^+".
+// Saving a large drawing is mostly this, so each group is formatted straight into a buffer that
+// grows by pieces: its code line copied whole from a table made at compile time, numbers by
+// to_chars, and a short plain text byte for byte. Only a text that must be encoded, or that is
+// longer than other programs read in one line, goes through the encoder, which divides it over
+// lines ending in "^+".
 
 #include "host/dxf/group_writer.h"
 
@@ -9,7 +10,6 @@
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <new>
 
 #include "host/dxf/group_codes.h"
 #include "host/dxf/text_coding.h"
@@ -72,13 +72,26 @@ char* NumberLine(Number number, char* at, std::size_t room) {
 }  // namespace
 
 void GroupWriter::Grow(std::size_t size) {
-    constexpr std::size_t kFirstRoom = 4096;
-    const std::size_t room = std::max({2 * m_room, m_size + size, kFirstRoom});
-    char* before = m_bytes.release();
-    char* grown = static_cast<char*>(std::realloc(before, room));
-    m_bytes.reset(grown ? grown : before);
-    if (!grown) throw std::bad_alloc();
+    // Sections that are small stay in one small piece; large ones grow by pieces of a megabyte.
+    constexpr std::size_t kFirstRoom = 4096, kLargestRoom = 1 << 20;
+    const std::size_t room = std::max(std::clamp(2 * m_room, kFirstRoom, kLargestRoom), size);
+    if (!m_pieces.empty()) m_sizes.push_back(m_size);
+    m_pieces.push_back(std::make_unique_for_overwrite<char[]>(room));
+    m_size = 0;
     m_room = room;
+}
+
+std::vector<std::string_view> GroupWriter::Pieces() const {
+    std::vector<std::string_view> pieces;
+    for (std::size_t i = 0; i < m_pieces.size(); ++i)
+        pieces.emplace_back(m_pieces[i].get(), i < m_sizes.size() ? m_sizes[i] : m_size);
+    return pieces;
+}
+
+std::string GroupWriter::Bytes() const {
+    std::string bytes;
+    for (const std::string_view piece : Pieces()) bytes += piece;
+    return bytes;
 }
 
 void GroupWriter::Write(const DxfGroup& group) {

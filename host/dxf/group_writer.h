@@ -2,11 +2,11 @@
 
 #pragma once
 
-#include <cstdlib>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/drawing/dxf_filer.h"
 
@@ -24,29 +24,29 @@ public:
     void Integer(int code, std::int64_t value);
     void Handle(int code, AcDbHandle handle);
 
-    std::string_view Bytes() const { return {m_bytes.get(), m_size}; }
+    // What was written, in pieces that follow one another.
+    std::vector<std::string_view> Pieces() const;
+    std::string Bytes() const;  // the pieces as one
 
 private:
     // Room for `size` more bytes, past which `end` is then given to Keep. Writing in place
     // spares the many small appends that would otherwise cost more than the numbers.
     char* Room(std::size_t size) {
         if (m_room - m_size < size) Grow(size);
-        return m_bytes.get() + m_size;
+        return m_pieces.back().get() + m_size;
     }
     void Grow(std::size_t size);
-    void Keep(const char* end) { m_size = std::size_t(end - m_bytes.get()); }
+    void Keep(const char* end) { m_size = std::size_t(end - m_pieces.back().get()); }
     void Line(int code, QStringView text, std::size_t limit);  // one to encode or divide
 
     bool m_utf8;
-    struct Free {
-        void operator()(char* bytes) const { std::free(bytes); }
-    };
-    // Grown by realloc, which moves a large buffer by remapping its pages instead of copying
-    // and touching them all again.
-    std::unique_ptr<char, Free> m_bytes;  // of which the first m_size are written
-    std::size_t m_size = 0;
-    std::size_t m_room = 0;
-    std::string m_lines;  // of one long text, as it is encoded
+    // A full piece stays where it is and the next one follows it, for a large section moved to
+    // a larger buffer would be copied and its pages touched again.
+    std::vector<std::unique_ptr<char[]>> m_pieces;
+    std::vector<std::size_t> m_sizes;  // of the pieces before the last
+    std::size_t m_size = 0;            // of the last
+    std::size_t m_room = 0;            // of the last
+    std::string m_lines;               // of one long text, as it is encoded
 };
 
 }  // namespace host::dxf

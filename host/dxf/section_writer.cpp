@@ -56,9 +56,9 @@ void SectionWriter::ClearDeadPointers(DxfGroups& groups) const {
     }
 }
 
-std::string_view SectionWriter::Finish() {
+std::vector<std::string_view> SectionWriter::Finish() {
     m_out.Text(kTypeCode, u"ENDSEC");
-    return m_out.Bytes();
+    return m_out.Pieces();
 }
 
 AcDbObjectId SectionWriter::LiveTarget(const DxfGroup& pointer) const {

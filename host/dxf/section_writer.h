@@ -33,7 +33,7 @@ public:
     // Makes null those pointers that lead to nothing.
     void ClearDeadPointers(DxfGroups& groups) const;
 
-    std::string_view Finish();
+    std::vector<std::string_view> Finish();  // the bytes, in pieces
 
 private:
     AcDbObjectId LiveTarget(const DxfGroup& pointer) const;
