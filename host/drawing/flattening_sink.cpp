@@ -14,12 +14,6 @@ namespace {
 constexpr std::size_t kMaxNesting = 64;
 constexpr std::size_t kMaxNestedEntities = 1'000'000;
 
-// In a reference, attributes take the place of their definitions.
-bool IsPlaceholder(const AcDbEntity& entity) {
-    const auto* definition = dynamic_cast<const AcDbAttributeDefinition*>(&entity);
-    return definition && !definition->isConstant();
-}
-
 bool Holds(const AcDbObjectIdArray& ids, AcDbObjectId id) {
     return std::ranges::find(ids, id) != ids.end();
 }
@@ -48,27 +42,66 @@ void FlatteningSink::Space(AcDbObjectId block) {
     for (const AcDbObjectId id : EntityIds(block)) Entity(*OpenForRead<AcDbEntity>(id));
 }
 
+const FlatteningSink::LayerLooks& FlatteningSink::LooksOf(AcDbObjectId layer) {
+    const auto [found, isNew] = m_layers.try_emplace(layer);
+    LayerLooks& looks = found->second;
+    if (!isNew) return looks;
+    if (const auto record = OpenForRead<AcDbLayerTableRecord>(layer)) {
+        looks = {record->objectId(),
+                 record->name() == u'0',
+                 record->isFrozen() || Holds(m_frozenLayers, record->objectId()),
+                 record->isOff(),
+                 record->colorIndex(),
+                 record->linetypeObjectId()};
+    }
+    return looks;
+}
+
+const AcDbObjectIdArray* FlatteningSink::MembersOf(AcDbObjectId definition) {
+    const auto [found, isNew] = m_members.try_emplace(definition);
+    if (isNew) {
+        if (const auto record = OpenForRead<AcDbBlockTableRecord>(definition)) {
+            const AcDbDatabase* xref = record->xrefDatabase();
+            found->second = EntityIds(xref ? xref->modelSpaceId() : definition);
+        }
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+// In a reference, attributes take the place of their definitions. A cast that fails walks the
+// whole tree of classes, and its answer is the same for every entity of a class.
+bool FlatteningSink::IsPlaceholder(const AcDbEntity& entity) {
+    const std::type_info* type = &typeid(entity);
+    auto known = std::ranges::find(m_placeholderClasses, type,
+                                   &decltype(m_placeholderClasses)::value_type::first);
+    if (known == m_placeholderClasses.end()) {
+        m_placeholderClasses.emplace_back(
+            type, dynamic_cast<const AcDbAttributeDefinition*>(&entity) != nullptr);
+        known = m_placeholderClasses.end() - 1;
+    }
+    return known->second && !static_cast<const AcDbAttributeDefinition&>(entity).isConstant();
+}
+
 // False when the entity is hidden with all that is nested in it.
 bool FlatteningSink::TakeTraits(const AcDbEntity& entity) {
     if (!entity.isVisible()) return false;
-    auto layer = OpenForRead<AcDbLayerTableRecord>(entity.layerId());
+    const LayerLooks* layer = &LooksOf(entity.layerId());
     const bool nested = m_state.entity || !m_openBlocks.empty();
-    if (!layer || (nested && layer->name() == u'0')) {
-        layer = OpenForRead<AcDbLayerTableRecord>(m_state.layer);
-    }
-    if (layer) {
-        if (layer->isFrozen() || Holds(m_frozenLayers, layer->objectId())) return false;
-        m_state.layer = layer->objectId();
-        m_state.shown = !layer->isOff();
+    if (layer->id.isNull() || (nested && layer->isZero)) layer = &LooksOf(m_state.layer);
+    const bool found = !layer->id.isNull();
+    if (found) {
+        if (layer->hides) return false;
+        m_state.layer = layer->id;
+        m_state.shown = !layer->isOff;
     }
     if (entity.colorIndex() == kColorByLayer) {
-        m_state.colorIndex = layer ? layer->colorIndex() : kColorForeground;
+        m_state.colorIndex = found ? layer->colorIndex : kColorForeground;
     } else if (entity.colorIndex() != kColorByBlock) {
         m_state.colorIndex = entity.colorIndex();
     }
     const AcDbObjectId linetype = entity.linetypeId();
     if (linetype.isNull() || linetype == linetype.database()->byLayerLinetype()) {
-        m_state.linetype = layer ? layer->linetypeObjectId() : AcDbObjectId();
+        m_state.linetype = found ? layer->linetype : AcDbObjectId();
     } else if (linetype != linetype.database()->byBlockLinetype()) {
         m_state.linetype = linetype;
     }
@@ -90,15 +123,14 @@ void FlatteningSink::Entity(const AcDbEntity& part) {
 void FlatteningSink::Block(AcDbObjectId definition, const AcGeMatrix3d& placement) {
     if (m_openBlocks.size() >= kMaxNesting || Holds(m_openBlocks, definition)) return;
     if (!m_state.entity && m_openBlocks.empty()) m_nestedEntities = 0;
-    const auto record = OpenForRead<AcDbBlockTableRecord>(definition);
-    if (!record || ++m_nestedEntities > kMaxNestedEntities) return;
+    const AcDbObjectIdArray* members = MembersOf(definition);
+    if (!members || ++m_nestedEntities > kMaxNestedEntities) return;
     const Scope scope(*this);
     m_state.toWorld = m_state.toWorld * placement;
     m_state.moved = true;
     if (IsOverBudget(definition)) return UnwalkedBlock(definition, m_state.toWorld);
     m_openBlocks.push_back(definition);
-    const AcDbDatabase* xref = record->xrefDatabase();
-    for (const AcDbObjectId id : EntityIds(xref ? xref->modelSpaceId() : definition)) {
+    for (const AcDbObjectId id : *members) {
         if (++m_nestedEntities > kMaxNestedEntities) return;
         const auto member = OpenForRead<AcDbEntity>(id);
         if (!IsPlaceholder(*member)) Entity(*member);
@@ -106,10 +138,8 @@ void FlatteningSink::Block(AcDbObjectId definition, const AcGeMatrix3d& placemen
 }
 
 void FlatteningSink::WalkBlock(AcDbObjectId definition) {
-    const auto record = OpenForRead<AcDbBlockTableRecord>(definition);
-    if (!record) return;
-    const AcDbDatabase* xref = record->xrefDatabase();
-    for (const AcDbObjectId id : EntityIds(xref ? xref->modelSpaceId() : definition)) {
+    const AcDbObjectIdArray* members = MembersOf(definition);
+    for (const AcDbObjectId id : members ? *members : AcDbObjectIdArray()) {
         const auto member = OpenForRead<AcDbEntity>(id);
         if (!IsPlaceholder(*member)) Entity(*member);
     }

@@ -4,6 +4,9 @@
 
 #pragma once
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "host/drawing/entity.h"
 
 namespace host {
@@ -21,7 +24,10 @@ public:
     void SetBudget(double entities) { m_budget = entities; }
 
     // Layers to leave out besides those that are off or frozen, such as a viewport's.
-    void SetFrozenLayers(AcDbObjectIdArray layers) { m_frozenLayers = std::move(layers); }
+    void SetFrozenLayers(AcDbObjectIdArray layers) {
+        m_frozenLayers = std::move(layers);
+        m_layers.clear();
+    }
 
     void Entity(const AcDbEntity& part) final;
     void Block(AcDbObjectId definition, const AcGeMatrix3d& placement) final;
@@ -72,6 +78,21 @@ private:
         int colorIndex = kColorForeground;
     };
     class Scope;
+    // What the entities of a layer take from it.
+    struct LayerLooks {
+        AcDbObjectId id;      // null for one that cannot be opened
+        bool isZero = false;  // "0", whose entities in a block take the reference's layer
+        bool hides = false;   // frozen, or left out
+        bool isOff = false;
+        int colorIndex = kColorForeground;
+        AcDbObjectId linetype;
+    };
+
+    // A walk asks these again for every entity and every reference, and nothing that they answer
+    // changes while entities draw themselves.
+    const LayerLooks& LooksOf(AcDbObjectId layer);
+    const AcDbObjectIdArray* MembersOf(AcDbObjectId definition);  // null: no such block
+    bool IsPlaceholder(const AcDbEntity& entity);
 
     bool TakeTraits(const AcDbEntity& entity);
     bool IsOverBudget(AcDbObjectId definition);
@@ -86,4 +107,7 @@ private:
     std::optional<double> m_budget;
     mutable std::shared_ptr<host::BlockMeasures> m_measures;
     AcGePoint3dArray m_scratch;
+    std::unordered_map<AcDbObjectId, LayerLooks> m_layers;
+    std::unordered_map<AcDbObjectId, std::optional<AcDbObjectIdArray>> m_members;
+    std::vector<std::pair<const std::type_info*, bool>> m_placeholderClasses;
 };

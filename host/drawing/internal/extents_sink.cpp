@@ -1,5 +1,7 @@
 #include "host/drawing/internal/extents_sink.h"
 
+#include <cstring>
+
 #include "host/drawing/block.h"
 #include "host/drawing/flattening_sink.h"
 
@@ -14,6 +16,86 @@ bool RunsAlongAnAxis(const AcGeVector3d& v) {
     return (v.x != 0) + (v.y != 0) + (v.z != 0) <= 1;
 }
 
+// An angle with its cosine and sine, as AcGeCircArc3d::evalPoint takes them.
+struct Turn {
+    double angle = 0;
+    double cosine = 1;
+    double sine = 0;
+};
+
+Turn TurnOf(double angle) {
+    return {angle, std::cos(angle), std::sin(angle)};
+}
+
+// The same point as arc.evalPoint(turn.angle), to the last bit.
+AcGePoint3d At(const AcGeCircArc3d& arc, const Turn& turn) {
+    return arc.plane.evalPoint({arc.radius * turn.cosine, arc.radius * turn.sine});
+}
+
+// Arcs come in few orientations and start and end at few angles, mostly whole circles in the
+// plane of the world: the sines and cosines of those angles, which cost more than all the rest of
+// an arc's box, are kept instead of being taken again. Kept or taken, they are the same numbers,
+// for the key is compared bit by bit.
+template <class Key, class Value>
+class Memo {
+public:
+    template <class Make>
+    const Value& Of(const Key& key, const Make& make) {
+        // So many orientations are no longer few.
+        constexpr std::size_t kMostKept = 4096;
+        if (const auto known = m_known.find(key); known != m_known.end()) return known->second;
+        if (m_known.size() >= kMostKept) m_known.clear();
+        return m_known.emplace(key, make()).first->second;
+    }
+
+private:
+    struct Bits {
+        std::size_t operator()(const Key& key) const {
+            std::array<std::uint64_t, sizeof key / sizeof(std::uint64_t)> words;
+            std::memcpy(words.data(), &key, sizeof key);
+            std::size_t hash = 0;
+            for (const std::uint64_t word : words) hash = (hash ^ word) * 0x100000001b3ULL;
+            return hash ^ (hash >> 29);
+        }
+        bool operator()(const Key& one, const Key& other) const {
+            return std::memcmp(&one, &other, sizeof(Key)) == 0;
+        }
+    };
+    std::unordered_map<Key, Value, Bits, Bits> m_known;
+};
+
+class EndAngles {
+public:
+    const Turn& Of(double angle) {
+        return m_memo.Of(angle, [&] { return TurnOf(angle); });
+    }
+
+private:
+    Memo<double, Turn> m_memo;
+};
+
+// For each axis of the world, the two angles at which an arc in a plane of these axes turns back
+// along it.
+using Peaks = std::array<Turn, 6>;
+
+class PeakAngles {
+public:
+    const Peaks& Of(const AcGePlane& plane) {
+        return m_memo.Of({plane.xAxis(), plane.yAxis()}, [&] {
+            Peaks peaks;
+            for (int axis = 0; axis < 3; ++axis) {
+                const double peak = std::atan2(plane.yAxis()[axis], plane.xAxis()[axis]);
+                peaks[2 * axis] = TurnOf(peak);
+                peaks[2 * axis + 1] = TurnOf(peak + kPi);
+            }
+            return peaks;
+        });
+    }
+
+private:
+    Memo<std::array<AcGeVector3d, 2>, Peaks> m_memo;
+};
+
 class ExtentsSink : public FlatteningSink {
 public:
     AcDbExtents box;
@@ -27,17 +109,16 @@ protected:
 
     // Exact: its ends, and the points between them where it turns back along an axis.
     void WorldArc(const AcGeCircArc3d& arc) override {
-        box.addExt({arc.startPoint(), arc.endPoint()});
+        box.addExt(
+            {At(arc, m_ends.Of(arc.startAngle)), At(arc, m_ends.Of(arc.startAngle + arc.sweep))});
         const double from = std::min(arc.startAngle, arc.startAngle + arc.sweep);
-        for (int axis = 0; axis < 3; ++axis) {
-            const double peak = std::atan2(arc.plane.yAxis()[axis], arc.plane.xAxis()[axis]);
-            for (const double angle : {peak, peak + kPi}) {
-                const bool reached = NormalizedAngle(angle - from) <= std::abs(arc.sweep);
-                if (reached) box.addPoint(arc.evalPoint(angle));
-            }
+        // A whole turn reaches every angle, as NormalizedAngle answers less than one.
+        const bool whole = std::abs(arc.sweep) >= 2 * kPi;
+        for (const Turn& turn : m_peaks.Of(arc.plane)) {
+            const bool reached = whole || NormalizedAngle(turn.angle - from) <= std::abs(arc.sweep);
+            if (reached) box.addPoint(At(arc, turn));
         }
     }
-
     void WorldText(const TextRun& run) override {
         box.addExt({run.origin, run.origin + run.up});
         box.addExt({run.origin + run.advance, run.origin + run.advance + run.up});
@@ -59,6 +140,10 @@ protected:
     void WorldPattern(std::span<const AcGePoint3d> strokes) override {
         WorldPolyline(strokes, false);
     }
+
+private:
+    EndAngles m_ends;
+    PeakAngles m_peaks;
 };
 
 // Its block references are not walked but measured.
