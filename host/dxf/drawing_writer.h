@@ -71,6 +71,7 @@ private:
     const AcDbShapeEntity* ShapeOf(const AcDbEntity& entity);
     void WriteProperties(const AcDbEntity& entity, bool onPaper, FieldList& out);
     void WriteEntity(const AcDbEntity& entity, const Place& place);
+    DxfGroups SpareFields();  // for the fields of the next entity
     AcDbHandle EntityHandle(const AcDbEntity& entity, const QString& type, const Place& place);
     void WriteRecord(const QString& type, std::span<const DxfGroup> fields, const QString& layer,
                      const Place& place, AcDbHandle handle = {});
@@ -121,6 +122,7 @@ private:
     int m_lastAnonymousNumber = 0;
 
     const AcDbEntity* m_writing = nullptr;  // whose fields are being gathered
+    std::vector<DxfGroups> m_spareFields;   // of entities written, to be filled again
     AcDbSaveMemory m_memory;                // of this save
     QHash<QString, int> m_roleCounts;       // of the records so far, by owner and role
     QSet<std::uint64_t> m_reusedHandles;

@@ -19,10 +19,12 @@ public:
         ~Blocks() = default;
     };
 
-    // Only the fields of entities need `blocks`.
-    explicit FieldList(bool release12, Blocks* blocks = nullptr)
-        : m_release12(release12), m_blocks(blocks) {
+    // Only the fields of entities need `blocks`. The groups may come from a list that was used
+    // before, which spares making one for each of many records.
+    explicit FieldList(bool release12, Blocks* blocks = nullptr, DxfGroups used = {})
+        : groups(std::move(used)), m_release12(release12), m_blocks(blocks) {
         constexpr std::size_t kUsualFields = 32;  // a few records have more
+        groups.clear();
         groups.reserve(kUsualFields);
     }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "host/dxf/group_codes.h"
@@ -151,7 +152,16 @@ void GroupWriter::Real(int code, double value) {
     constexpr double kLargest = std::numeric_limits<double>::max();
     const double written =
         std::isnan(value) || value == 0 ? 0 : std::clamp(value, -kLargest, kLargest);
-    Keep(NumberLine(written, PutCode(code, Room(kLongestCodeLine + kLongestReal)), kLongestReal));
+    char* at = PutCode(code, Room(kLongestCodeLine + kLongestReal));
+    // A whole number of at most five digits is as short as it gets in plain digits, which is
+    // what the shortest form then is, and integers are quicker to write. Drawings are full of
+    // such coordinates and angles.
+    constexpr double kPlainBelow = 100'000;
+    if (std::abs(written) < kPlainBelow) {
+        const auto whole = static_cast<std::int32_t>(written);
+        if (whole == written) return Keep(NumberLine(whole, at, kLongestReal));
+    }
+    Keep(NumberLine(written, at, kLongestReal));
 }
 
 void GroupWriter::Handle(int code, AcDbHandle handle) {

@@ -18,7 +18,7 @@ void SectionWriter::Write(const RecordHead& head, std::span<const DxfGroup> fiel
     Write(fields);
 }
 
-void SectionWriter::Write(const RecordHead& head, const AcDbObject& object, DxfGroups fields,
+void SectionWriter::Write(const RecordHead& head, const AcDbObject& object, DxfGroups& fields,
                           std::span<const DxfGroup> defaults) {
     const auto xdataStart = std::ranges::find(fields, kApplicationCode, &DxfGroup::code);
     const DxfGroups ownXData(xdataStart, fields.end());

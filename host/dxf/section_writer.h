@@ -24,8 +24,8 @@ public:
     // A record that exists only in the file.
     void Write(const RecordHead& head, std::span<const DxfGroup> fields);
     // An object with its reactors, foreign groups and xdata. `defaults` fill in the codes that it
-    // has no value for.
-    void Write(const RecordHead& head, const AcDbObject& object, DxfGroups fields,
+    // has no value for. `fields` are then the caller's again, changed, to fill anew.
+    void Write(const RecordHead& head, const AcDbObject& object, DxfGroups& fields,
                std::span<const DxfGroup> defaults = {});
     // Groups as they are, but for those that the release does not have.
     void Write(std::span<const DxfGroup> groups);

@@ -177,7 +177,7 @@ void DrawingWriter::WriteEntity(const AcDbEntity& entity, const Place& place) {
         return;
     }
 
-    FieldList out(m_release12, this);
+    FieldList out(m_release12, this, SpareFields());
     WriteProperties(entity, place.onPaper, out);
     std::vector<DxfGroups> polyline;
     if (shape) {
@@ -196,7 +196,8 @@ void DrawingWriter::WriteEntity(const AcDbEntity& entity, const Place& place) {
 
     const AcDbHandle handle = EntityHandle(entity, type, place);
     place.section.ClearDeadPointers(out.groups);
-    place.section.Write({type, handle, place.owner}, entity, std::move(out.groups));
+    place.section.Write({type, handle, place.owner}, entity, out.groups);
+    m_spareFields.push_back(std::move(out.groups));
 
     const Place inside{place.section, handle, place.onPaper};
     const auto parts = entity.subEntities();
@@ -208,6 +209,13 @@ void DrawingWriter::WriteEntity(const AcDbEntity& entity, const Place& place) {
             entity.database() == &m_database ? entity.objectId() : AcDbObjectId();
         WriteRecord("SEQEND", {}, LayerOf(entity), inside, FrameOf(id).end);
     }
+}
+
+DxfGroups DrawingWriter::SpareFields() {
+    if (m_spareFields.empty()) return {};
+    DxfGroups spare = std::move(m_spareFields.back());
+    m_spareFields.pop_back();
+    return spare;
 }
 
 // One that exists only in the file. Without a layer it takes on the looks of the block reference.

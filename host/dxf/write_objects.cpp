@@ -95,7 +95,7 @@ void DrawingWriter::WriteObject(AcDbObjectId id, SectionWriter& out,
     const bool isMember = !owner.isNull() && !OpenForRead<AcDbEntity>(owner) &&
                           !OpenForRead<AcDbSymbolTableRecord>(owner) &&
                           !OpenForRead<AcDbSymbolTable>(owner);
-    out.Write({type, id.handle(), owner.handle(), {}, isMember}, *object, std::move(fields.groups),
+    out.Write({type, id.handle(), owner.handle(), {}, isMember}, *object, fields.groups,
               DefaultObjectFields(*object));
     auto extra = more.begin();
     if (const auto* dictionary = dynamic_cast<const AcDbDictionary*>(object.get())) {

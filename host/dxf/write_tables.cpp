@@ -132,7 +132,7 @@ void DrawingWriter::WriteForeignTableRecord(AcDbObjectId id, AcDbHandle table,
     const auto record = OpenForRead<ForeignObject>(id);
     DxfGroups fields = record->Fields();
     out.ClearDeadPointers(fields);
-    out.Write({record->Type(), id.handle(), table}, *record, std::move(fields));
+    out.Write({record->Type(), id.handle(), table}, *record, fields);
 }
 
 void DrawingWriter::WriteTableRecord(const TableForm& form, AcDbObjectId id, const QString& name,
@@ -147,7 +147,7 @@ void DrawingWriter::WriteTableRecord(const TableForm& form, AcDbObjectId id, con
         defaults.Integer(kLineWeightCode, kDefaultLineWeight);
         defaults.Text(kPlotStyleCode, m_defaultPlotStyle.text());
     }
-    out.Write({form.type, id.handle(), table}, *record, std::move(fields.groups), defaults.groups);
+    out.Write({form.type, id.handle(), table}, *record, fields.groups, defaults.groups);
 }
 
 }  // namespace host::dxf

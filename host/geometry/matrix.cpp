@@ -1,6 +1,8 @@
 #include "host/geometry/matrix.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 #include "host/geometry/plane.h"
 
@@ -73,7 +75,16 @@ AcGeMatrix3d AcGeMatrix3d::worldToPlane(const AcGePlane& plane) {
 }
 
 AcGeMatrix3d AcGeMatrix3d::worldToPlane(const AcGeVector3d& normal) {
-    return planeToWorld(normal).inverse();
+    // Writing a drawing asks this of every circle and text, and most of them share one normal.
+    // The last answer is kept for it, bit for bit.
+    struct Known {
+        AcGeVector3d normal;
+        AcGeMatrix3d matrix;
+    };
+    thread_local std::optional<Known> last;
+    if (!last || std::memcmp(&last->normal, &normal, sizeof normal) != 0)
+        last = Known{normal, planeToWorld(normal).inverse()};
+    return last->matrix;
 }
 
 double AcGeMatrix3d::det() const {
