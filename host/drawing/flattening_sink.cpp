@@ -43,7 +43,9 @@ void FlatteningSink::Space(AcDbObjectId block) {
 }
 
 const FlatteningSink::LayerLooks& FlatteningSink::LooksOf(AcDbObjectId layer) {
+    if (m_lastLooks && m_lastLooks->first == layer) return m_lastLooks->second;
     const auto [found, isNew] = m_layers.try_emplace(layer);
+    m_lastLooks = &*found;
     LayerLooks& looks = found->second;
     if (!isNew) return looks;
     if (const auto record = OpenForRead<AcDbLayerTableRecord>(layer)) {

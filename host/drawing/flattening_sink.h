@@ -27,6 +27,7 @@ public:
     void SetFrozenLayers(AcDbObjectIdArray layers) {
         m_frozenLayers = std::move(layers);
         m_layers.clear();
+        m_lastLooks = nullptr;
     }
 
     void Entity(const AcDbEntity& part) final;
@@ -108,6 +109,7 @@ private:
     mutable std::shared_ptr<host::BlockMeasures> m_measures;
     AcGePoint3dArray m_scratch;
     std::unordered_map<AcDbObjectId, LayerLooks> m_layers;
+    const std::pair<const AcDbObjectId, LayerLooks>* m_lastLooks = nullptr;  // as most are alike
     std::unordered_map<AcDbObjectId, std::optional<AcDbObjectIdArray>> m_members;
     std::vector<std::pair<const std::type_info*, bool>> m_placeholderClasses;
 };

@@ -1,5 +1,6 @@
 #include "host/drawing/text_metrics.h"
 
+#include <algorithm>
 #include <array>
 
 namespace host {
@@ -76,7 +77,11 @@ double TextWidth(QStringView text, double height, bool bold) {
 }
 
 QString ExpandPercentCodes(const QString& text) {
-    if (!text.contains(u"%%")) return text;
+    // Every text that is drawn or measured comes here, mostly short and without a code: a look at
+    // each pair of characters costs less than a search for the first.
+    const auto codes = std::ranges::adjacent_find(
+        text, [](QChar one, QChar next) { return one == u'%' && next == u'%'; });
+    if (codes == text.end()) return text;
     QString shown;
     for (QStringView rest = text; !rest.isEmpty();) {
         const bool marked = rest.size() > 2 && rest.startsWith(u"%%");

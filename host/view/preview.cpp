@@ -73,20 +73,25 @@ AcDbObjectIdArray ChosenEntities(const AcDbDatabase& database) {
     const auto& boxes = database.entityExtents();
     if (boxes.size() <= kMostEntities) return {};
     std::vector<std::pair<double, std::size_t>> bySize;
+    bySize.reserve(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i)
         bySize.emplace_back(-boxes[i].second.size().length(), i);
     const auto largest = bySize.begin() + kMostEntities / 2;
     std::ranges::nth_element(bySize, largest);
-    std::vector<std::size_t> chosen;
-    for (auto it = bySize.begin(); it != largest; ++it) chosen.push_back(it->second);
+    // Marks in the order of the drawing, which spares sorting what is kept.
+    std::vector<bool> kept(boxes.size());
+    for (auto it = bySize.begin(); it != largest; ++it) kept[it->second] = true;
     std::vector<std::size_t> rest;
-    for (auto it = largest; it != bySize.end(); ++it) rest.push_back(it->second);
-    std::ranges::sort(rest);
-    for (const std::size_t index : Spread(rest.size(), kMostEntities - chosen.size()))
-        chosen.push_back(rest[index]);
-    std::ranges::sort(chosen);
+    rest.reserve(boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!kept[i]) rest.push_back(i);
+    }
+    for (const std::size_t index : Spread(rest.size(), kMostEntities - kMostEntities / 2))
+        kept[rest[index]] = true;
     AcDbObjectIdArray ids;
-    for (const std::size_t index : chosen) ids.push_back(boxes[index].first);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (kept[i]) ids.push_back(boxes[i].first);
+    }
     return ids;
 }
 
