@@ -29,6 +29,20 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb:
     return Acad::eOk;
 }
 
+void FetchAhead(std::span<const AcDbObjectId> ids, std::size_t next) {
+    // An object is found through its stub, so the stub is fetched first, and its object once it
+    // has come. The distances cover the time that a fetch takes at a few hundred nanoseconds per
+    // object.
+    constexpr std::size_t kObjectAhead = 8, kStubAhead = 2 * kObjectAhead, kLine = 64;
+    if (next + kStubAhead < ids.size()) __builtin_prefetch(ids[next + kStubAhead].stub());
+    if (next + kObjectAhead >= ids.size()) return;
+    const AcDbStub* stub = ids[next + kObjectAhead].stub();
+    if (const auto* object = stub ? reinterpret_cast<const char*>(stub->object.get()) : nullptr) {
+        __builtin_prefetch(object);
+        __builtin_prefetch(object + kLine);
+    }
+}
+
 void acdbCloseAcDbObject(AcDbObject& object, AcDb::OpenMode mode) {
     AcDbStub& stub = *object.objectId().stub();
     if (mode == AcDb::kForWrite) --stub.writers;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -77,6 +78,11 @@ template <class Object = AcDbObject>
 [[nodiscard]] AcDbObjectPointer<Object> OpenForWrite(AcDbObjectId id) {
     return {id, AcDb::kForWrite};
 }
+
+// For a walk that opens `ids` one after the other: asks the memory for what is opened a few places
+// after `next`, which a walk over many objects would otherwise wait for at each one. Only a
+// hint: it opens nothing and changes nothing.
+void FetchAhead(std::span<const AcDbObjectId> ids, std::size_t next);
 
 // Whatever its layer: for an object that was just made, or that follows another.
 template <class Object = AcDbObject>

@@ -113,11 +113,14 @@ void GroupWriter::Write(std::span<const DxfGroup> groups) {
 
 void GroupWriter::Text(int code, QStringView text) {
     const std::size_t limit = m_utf8 && code < kXDataTextCode ? kLongestLine : kLongestOldLine;
-    // Most texts are short and plain: names, handles, numbers.
-    if (std::size_t(text.size()) > limit || !std::ranges::all_of(text, IsPlain))
-        return Line(code, text, limit);
+    // Most texts are short and plain: names, handles, numbers. They are copied as they are
+    // looked at, and given to the encoder when a character is not.
+    if (std::size_t(text.size()) > limit) return Line(code, text, limit);
     char* at = PutCode(code, Room(kLongestCodeLine + text.size() + 1));
-    at = std::ranges::transform(text, at, [](QChar c) { return char(c.unicode()); }).out;
+    for (const QChar character : text) {
+        if (!IsPlain(character)) return Line(code, text, limit);
+        *at++ = char(character.unicode());
+    }
     *at++ = '\n';
     Keep(at);
 }

@@ -154,8 +154,11 @@ void DrawingWriter::WriteBlock(const Block& block, SectionWriter& blocks, Sectio
         WriteRecord("BLOCK", BeginFields(block.name, record.get(), handles, m_release12), layer,
                     frame, handles.begin);
     }
-    for (const AcDbObjectId id : block.redrawn ? AcDbObjectIdArray() : EntityIds(block.id))
-        WriteEntity(*OpenForRead<AcDbEntity>(id), place);
+    const AcDbObjectIdArray ids = block.redrawn ? AcDbObjectIdArray() : EntityIds(block.id);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        FetchAhead(ids, i);
+        WriteEntity(*OpenForRead<AcDbEntity>(ids[i]), place);
+    }
     for (const auto& entity : block.entities) WriteEntity(*entity, place);
     if (const MeshPointer mesh = block.shape ? ShapeMesh(*block.shape) : nullptr) {
         for (const MadeRecord& face : MeshRecords(*mesh, m_release12))

@@ -1,6 +1,7 @@
 #include "host/geometry/matrix.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -20,6 +21,16 @@ double WithoutResidue(double sine) {
     return std::abs(sine) < 1e-15 ? 0 : sine;
 }
 
+AcGeMatrix3d Rotation(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre) {
+    const AcGeVector3d n = axis.normal();
+    const double cosine = WithoutResidue(std::cos(angle));
+    const double sine = WithoutResidue(std::sin(angle));
+    return About(centre, [&](const AcGeVector3d& v) {
+        const AcGeVector3d along = n * n.dotProduct(v);
+        return along + (v - along) * cosine + n.crossProduct(v) * sine;
+    });
+}
+
 }  // namespace
 
 AcGeMatrix3d AcGeMatrix3d::translation(const AcGeVector3d& offset) {
@@ -31,13 +42,17 @@ AcGeMatrix3d AcGeMatrix3d::translation(const AcGeVector3d& offset) {
 AcGeMatrix3d AcGeMatrix3d::rotation(double angle, const AcGeVector3d& axis,
                                     const AcGePoint3d& centre) {
     if (axis.isZeroLength()) return kIdentity;
-    const AcGeVector3d n = axis.normal();
-    const double cosine = WithoutResidue(std::cos(angle));
-    const double sine = WithoutResidue(std::sin(angle));
-    return About(centre, [&](const AcGeVector3d& v) {
-        const AcGeVector3d along = n * n.dotProduct(v);
-        return along + (v - along) * cosine + n.crossProduct(v) * sine;
-    });
+    // Every text that is measured turns its direction by its rotation, which is mostly the one
+    // of the text before. The last answer is kept for it, bit for bit.
+    struct Known {
+        std::array<double, 7> question;
+        AcGeMatrix3d matrix;
+    };
+    thread_local std::optional<Known> last;
+    const std::array question{angle, axis.x, axis.y, axis.z, centre.x, centre.y, centre.z};
+    if (!last || std::memcmp(last->question.data(), question.data(), sizeof question) != 0)
+        last = Known{question, Rotation(angle, axis, centre)};
+    return last->matrix;
 }
 
 AcGeMatrix3d AcGeMatrix3d::scaling(double factor, const AcGePoint3d& centre) {

@@ -171,7 +171,12 @@ void AcDbBlockReference::translateIds(const AcDbIdMapping& mapping) {
 }
 
 void AcDbBlockReference::draw(GraphicsSink& sink) const {
-    for (const AcGeMatrix3d& placement : placements()) sink.Block(m_definition, placement);
+    // Measuring a drawing draws every reference: most have a single cell, and need no list.
+    if (m_grid.columns * m_grid.rows <= 1) {
+        sink.Block(m_definition, blockTransform());
+    } else {
+        for (const AcGeMatrix3d& placement : placements()) sink.Block(m_definition, placement);
+    }
     for (const AcDbEntity* attribute : m_attributes.Live()) sink.Entity(*attribute);
 }
 

@@ -195,7 +195,9 @@ SpaceExtents MeasureSpace(AcDbObjectId block) {
     SpaceExtents extents;
     const AcDbObjectIdArray ids = EntityIds(block);
     extents.entities.reserve(ids.size());
-    for (const AcDbObjectId id : ids) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const AcDbObjectId id = ids[i];
+        FetchAhead(ids, i);
         sink.box = {};
         sink.Entity(*OpenForRead<AcDbEntity>(id));
         extents.all.addExt(sink.box);
