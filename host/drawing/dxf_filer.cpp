@@ -3,6 +3,9 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
 #include <unordered_map>
 
 #include "host/drawing/database.h"
@@ -121,12 +124,23 @@ DxfGroups DxfInFiler::Unread() const {
 void DxfOutFiler::Subclass(const char* name) {
     if (IsRelease12()) return;
     // Every entity of a file names a few of them, so they are made once. The names are literals:
-    // the same address always holds the same text.
+    // the same address always holds the same text. The last ones are found by their address
+    // alone, as a large drawing asks for them hundreds of thousands of times.
+    constexpr int kRecentBits = 6;
+    constexpr std::uint64_t kScatter = 0x9e3779b97f4a7c15ULL;  // Fibonacci hashing
     static std::unordered_map<const char*, QString> texts;
-    QString& known = texts[name];
-    if (known.isEmpty()) known = QString::fromLatin1(name);
-    Q_ASSERT(known == QLatin1StringView(name));
-    Text(kSubclassCode, known);
+    static std::array<std::pair<const char*, const QString*>, 1 << kRecentBits> recent{};
+    const std::uint64_t slot = (std::bit_cast<std::uintptr_t>(name) * kScatter) >>
+                               (std::numeric_limits<std::uint64_t>::digits - kRecentBits);
+    auto& [address, text] = recent[slot];
+    if (address != name) {
+        QString& known = texts[name];
+        if (known.isEmpty()) known = QString::fromLatin1(name);
+        address = name;
+        text = &known;
+    }
+    Q_ASSERT(*text == QLatin1StringView(name));
+    Text(kSubclassCode, *text);
 }
 
 void DxfOutFiler::Text(int code, const QString& value) {

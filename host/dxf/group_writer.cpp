@@ -24,10 +24,12 @@ constexpr std::size_t kLongestLine = 2049;
 constexpr std::size_t kLongestCharacter = sizeof "\\U+0000" - 1;
 constexpr std::size_t kLongestCodeLine = 8;
 
-// The code lines, right-aligned in three places, with room to copy each as a whole.
+// The code lines, right-aligned in three places, with room to copy each as a whole, and the kind
+// of value that each code asks for.
 struct CodeLine {
     std::array<char, kLongestCodeLine> text{};
     std::size_t size = 0;
+    ValueKind kind = ValueKind::Text;
 };
 
 constexpr std::array<CodeLine, kLastCode + 1> MakeCodeLines() {
@@ -41,6 +43,7 @@ constexpr std::array<CodeLine, kLastCode + 1> MakeCodeLines() {
         for (std::size_t pad = count; pad < 3; ++pad) line.text[line.size++] = ' ';
         while (count > 0) line.text[line.size++] = digits[--count];
         line.text[line.size++] = '\n';
+        line.kind = KindOf(code);
     }
     return lines;
 }
@@ -96,7 +99,7 @@ std::string GroupWriter::Bytes() const {
 }
 
 void GroupWriter::Write(const DxfGroup& group) {
-    switch (KindOf(group.code)) {
+    switch (kCodeLines.at(group.code).kind) {
         case ValueKind::Real: return Real(group.code, group.Real());
         case ValueKind::Integer: return Integer(group.code, group.Integer());
         case ValueKind::Text: {
@@ -167,12 +170,18 @@ void GroupWriter::Real(int code, double value) {
     Keep(NumberLine(written, at, kLongestReal));
 }
 
+// In upper case, without leading zeros.
 void GroupWriter::Handle(int code, AcDbHandle handle) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    constexpr int kDigitBits = 4, kDigitMask = 15;
     char* at = PutCode(code, Room(kLongestCodeLine + kLongestHandle));
-    char* end = std::to_chars(at, at + kLongestHandle - 1, handle.value(), 16).ptr;
-    std::transform(at, end, at, [](char c) { return c >= 'a' ? char(c - 'a' + 'A') : c; });
-    *end++ = '\n';
-    Keep(end);
+    std::uint64_t value = handle.value();
+    int count = 1;
+    for (std::uint64_t rest = value >> kDigitBits; rest != 0; rest >>= kDigitBits) ++count;
+    for (int digit = count - 1; digit >= 0; --digit, value >>= kDigitBits)
+        at[digit] = kDigits[value & kDigitMask];
+    at[count] = '\n';
+    Keep(at + count + 1);
 }
 
 void GroupWriter::Integer(int code, std::int64_t value) {

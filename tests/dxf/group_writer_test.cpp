@@ -44,6 +44,23 @@ TEST(GroupWriter, RealsAreWrittenInTheirShortestForm) {
     }
 }
 
+TEST(GroupWriter, HandlesAreInUpperCaseWithoutLeadingZeros) {
+    const std::pair<std::uint64_t, const char*> handles[] = {
+        {0, "0"},
+        {1, "1"},
+        {0xF, "F"},
+        {0x10, "10"},
+        {0x2F, "2F"},
+        {0xABCDEF, "ABCDEF"},
+        {0x1000000000, "1000000000"},
+        {~std::uint64_t(0), "FFFFFFFFFFFFFFFF"}};
+    for (const auto& [value, text] : handles) {
+        GroupWriter out(true);
+        out.Handle(5, AcDbHandle(value));
+        EXPECT_EQ(out.Bytes(), std::string("  5\n") + text + '\n');
+    }
+}
+
 TEST(GroupWriter, ASectionLargerThanItsPiecesKeepsItsOrder) {
     constexpr int kGroups = 300'000;  // some megabytes
     GroupWriter out(true);
