@@ -53,9 +53,12 @@ private:
         std::size_t operator()(const Key& key) const {
             std::array<std::uint64_t, sizeof key / sizeof(std::uint64_t)> words;
             std::memcpy(words.data(), &key, sizeof key);
-            std::size_t hash = 0;
-            for (const std::uint64_t word : words) hash = (hash ^ word) * 0x100000001b3ULL;
-            return hash ^ (hash >> 29);
+            // FNV-1a by words, folded so that the low bits see the high ones.
+            constexpr std::uint64_t kPrime = 0x100000001b3ULL;
+            constexpr int kFold = 29;
+            std::uint64_t hash = 0;
+            for (const std::uint64_t word : words) hash = (hash ^ word) * kPrime;
+            return hash ^ (hash >> kFold);
         }
         bool operator()(const Key& one, const Key& other) const {
             return std::memcmp(&one, &other, sizeof(Key)) == 0;
