@@ -34,12 +34,13 @@ void FetchAhead(std::span<const AcDbObjectId> ids, std::size_t next) {
     // has come. The distances cover the time that a fetch takes at a few hundred nanoseconds per
     // object.
     constexpr std::size_t kObjectAhead = 8, kStubAhead = 2 * kObjectAhead, kLine = 64;
+    constexpr std::size_t kEntityLines = 4;  // what most entities take
     if (next + kStubAhead < ids.size()) __builtin_prefetch(ids[next + kStubAhead].stub());
     if (next + kObjectAhead >= ids.size()) return;
     const AcDbStub* stub = ids[next + kObjectAhead].stub();
     if (const auto* object = stub ? reinterpret_cast<const char*>(stub->object.get()) : nullptr) {
-        __builtin_prefetch(object);
-        __builtin_prefetch(object + kLine);
+        for (std::size_t line = 0; line < kEntityLines; ++line)
+            __builtin_prefetch(object + line * kLine);
     }
 }
 
