@@ -67,7 +67,8 @@ const AcDbObjectIdArray* FlatteningSink::MembersOf(AcDbObjectId definition) {
             found->second = EntityIds(xref ? xref->modelSpaceId() : definition);
         }
     }
-    return found->second ? &*found->second : nullptr;
+    const std::optional<AcDbObjectIdArray>& members = found->second;
+    return members ? &*members : nullptr;
 }
 
 // In a reference, attributes take the place of their definitions. A cast that fails walks the

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "host/geometry/plane.h"
@@ -19,6 +20,16 @@ AcGeMatrix3d About(const AcGePoint3d& centre, LinearMap map) {
 // Frames are square: the rounding error of pi must not skew a quarter turn.
 double WithoutResidue(double sine) {
     return std::abs(sine) < 1e-15 ? 0 : sine;
+}
+
+// Numbers as the bits that they are made of, by which -0 is not 0 and a NaN is itself: a function
+// asked the same bits again answers the same bits.
+template <std::size_t kCount>
+std::array<std::uint64_t, kCount> Bits(const double (&numbers)[kCount]) {
+    std::array<std::uint64_t, kCount> bits;
+    std::ranges::transform(numbers, bits.begin(),
+                           [](double x) { return std::bit_cast<std::uint64_t>(x); });
+    return bits;
 }
 
 AcGeMatrix3d Rotation(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre) {
@@ -45,13 +56,12 @@ AcGeMatrix3d AcGeMatrix3d::rotation(double angle, const AcGeVector3d& axis,
     // Every text that is measured turns its direction by its rotation, which is mostly the one
     // of the text before. The last answer is kept for it, bit for bit.
     struct Known {
-        std::array<double, 7> question;
+        std::array<std::uint64_t, 7> question;
         AcGeMatrix3d matrix;
     };
     thread_local std::optional<Known> last;
-    const std::array question{angle, axis.x, axis.y, axis.z, centre.x, centre.y, centre.z};
-    if (!last || std::memcmp(last->question.data(), question.data(), sizeof question) != 0)
-        last = Known{question, Rotation(angle, axis, centre)};
+    const std::array question = Bits({angle, axis.x, axis.y, axis.z, centre.x, centre.y, centre.z});
+    if (!last || last->question != question) last = Known{question, Rotation(angle, axis, centre)};
     return last->matrix;
 }
 
@@ -93,12 +103,12 @@ AcGeMatrix3d AcGeMatrix3d::worldToPlane(const AcGeVector3d& normal) {
     // Writing a drawing asks this of every circle and text, and most of them share one normal.
     // The last answer is kept for it, bit for bit.
     struct Known {
-        AcGeVector3d normal;
+        std::array<std::uint64_t, 3> normal;
         AcGeMatrix3d matrix;
     };
     thread_local std::optional<Known> last;
-    if (!last || std::memcmp(&last->normal, &normal, sizeof normal) != 0)
-        last = Known{normal, planeToWorld(normal).inverse()};
+    const std::array question = Bits({normal.x, normal.y, normal.z});
+    if (!last || last->normal != question) last = Known{question, planeToWorld(normal).inverse()};
     return last->matrix;
 }
 

@@ -1,6 +1,6 @@
 #include "host/drawing/internal/extents_sink.h"
 
-#include <cstring>
+#include <bit>
 
 #include "host/drawing/block.h"
 #include "host/drawing/flattening_sink.h"
@@ -49,10 +49,13 @@ public:
     }
 
 private:
+    // Keys are made of doubles alone, without padding.
+    using Words = std::array<std::uint64_t, sizeof(Key) / sizeof(std::uint64_t)>;
+    static Words WordsOf(const Key& key) { return std::bit_cast<Words>(key); }
+
     struct Bits {
         std::size_t operator()(const Key& key) const {
-            std::array<std::uint64_t, sizeof key / sizeof(std::uint64_t)> words;
-            std::memcpy(words.data(), &key, sizeof key);
+            const Words words = WordsOf(key);
             // FNV-1a by words, folded so that the low bits see the high ones.
             constexpr std::uint64_t kPrime = 0x100000001b3ULL;
             constexpr int kFold = 29;
@@ -61,7 +64,7 @@ private:
             return hash ^ (hash >> kFold);
         }
         bool operator()(const Key& one, const Key& other) const {
-            return std::memcmp(&one, &other, sizeof(Key)) == 0;
+            return WordsOf(one) == WordsOf(other);
         }
     };
     std::unordered_map<Key, Value, Bits, Bits> m_known;
