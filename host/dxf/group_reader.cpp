@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 
 #include "host/dxf/group_codes.h"
 #include "support/number_text.h"
@@ -61,6 +62,30 @@ std::optional<int> PlainCode(std::string_view line) {
     return code;
 }
 
+// The line ends in `text`, counted eight bytes at a time, for a large file has millions.
+qsizetype LineEnds(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kLow = kOnes * 0x7F, kHigh = kOnes * 0x80;
+    constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FF, kShorts = 0x0001000100010001;
+    constexpr std::size_t kWord = sizeof(std::uint64_t), kMostPerByte = 255;
+    qsizetype count = 0;
+    std::size_t at = 0;
+    while (text.size() - at >= kWord) {
+        std::uint64_t ends = 0;  // in each byte, the line ends found in its place of the words
+        const std::size_t stop =
+            at + std::min(text.size() - at, kWord * kMostPerByte) / kWord * kWord;
+        for (; at < stop; at += kWord) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, kWord);
+            const std::uint64_t x = word ^ (kOnes * '\n');        // a byte of 0 for each end
+            const std::uint64_t other = ((x & kLow) + kLow) | x;  // the high bit of each other byte
+            ends += (~other & kHigh) >> 7;
+        }
+        const std::uint64_t pairs = (ends & kEvenBytes) + ((ends >> 8) & kEvenBytes);
+        count += qsizetype((pairs * kShorts) >> 48);
+    }
+    return count + std::count(text.begin() + std::ptrdiff_t(at), text.end(), '\n');
+}
+
 }  // namespace
 
 Damage EndsTooEarly(qsizetype atLine) {
@@ -108,7 +133,7 @@ std::vector<GroupReader> GroupReader::Split(qsizetype count) const {
     for (qsizetype i = 1; i < count; ++i) {
         const std::size_t target = std::size_t(i) * share;
         if (target <= at) continue;
-        lines += std::count(m_rest.begin() + at, m_rest.begin() + target, '\n');
+        lines += LineEnds(m_rest.substr(at, target - at));
         at = target;
         if (!skipLine() || (lines % 2 != 0 && !skipLine())) break;
         while (PlainCode(m_rest.substr(at, m_rest.find('\n', at) - at)) != 0) {
