@@ -124,10 +124,12 @@ std::vector<GroupReader> GroupReader::Split(qsizetype count) const {
     const std::size_t share = m_rest.size() / std::size_t(std::max<qsizetype>(count, 1));
     std::size_t at = 0;   // in the rest, at the start of a line
     qsizetype lines = 0;  // before it
-    const auto skipLine = [&] {
-        const std::size_t end = m_rest.find('\n', at);
-        at = end == std::string_view::npos ? m_rest.size() : end + 1;
-        ++lines;
+    const auto skipLines = [&](int skipped) {
+        for (; skipped > 0 && at < m_rest.size(); --skipped) {
+            const std::size_t end = m_rest.find('\n', at);
+            at = end == std::string_view::npos ? m_rest.size() : end + 1;
+            ++lines;
+        }
         return at < m_rest.size();
     };
     for (qsizetype i = 1; i < count; ++i) {
@@ -135,9 +137,9 @@ std::vector<GroupReader> GroupReader::Split(qsizetype count) const {
         if (target <= at) continue;
         lines += LineEnds(m_rest.substr(at, target - at));
         at = target;
-        if (!skipLine() || (lines % 2 != 0 && !skipLine())) break;
+        if (!skipLines(1) || (lines % 2 != 0 && !skipLines(1))) break;
         while (PlainCode(m_rest.substr(at, m_rest.find('\n', at) - at)) != 0) {
-            if (!skipLine() || !skipLine()) return readers;
+            if (!skipLines(2)) return readers;
         }
         readers.push_back(From(start + at, m_line + lines));
     }

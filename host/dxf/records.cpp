@@ -131,10 +131,12 @@ void ReadChunks(std::vector<Chunk>& chunks, const GroupReader& header) {
     const unsigned threads = std::min(
         {unsigned(chunks.size()), kMostThreads, std::max(1U, std::thread::hardware_concurrency())});
     std::vector<std::jthread> helpers;
-    try {
-        while (helpers.size() + 1 < threads) helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-        // fewer threads, then
+    for (unsigned i = 1; i < threads; ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // the work is shared among fewer
+        }
     }
     work();
 }

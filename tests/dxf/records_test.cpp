@@ -127,7 +127,8 @@ TEST(Records, AreTheSameInChunksWhereAChunkCannotTell) {
     };
     for (const auto& [what, bytes] : cases) ExpectSameInChunks(bytes, what);
 
-    const Section& entities = ParseSections(cases[0].bytes, 1).at("ENTITIES");
+    const Sections sections = ParseSections(cases[0].bytes, 1);
+    const Section& entities = sections.at("ENTITIES");
     EXPECT_EQ(FindGroup(entities.records[0].groups, 1).Text(), u"\u00C0\u00C1");
     EXPECT_EQ(FindGroup(entities.records[2].groups, 1).Text(), u"\u0410\u0411");
     EXPECT_EQ(FindGroup(entities.records[3].groups, 1).Text(), u"\u0412");
