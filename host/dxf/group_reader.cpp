@@ -138,7 +138,7 @@ std::vector<GroupReader> GroupReader::Split(qsizetype count) const {
         lines += LineEnds(m_rest.substr(at, target - at));
         at = target;
         if (!skipLines(1) || (lines % 2 != 0 && !skipLines(1))) break;
-        while (PlainCode(m_rest.substr(at, m_rest.find('\n', at) - at)) != 0) {
+        while (Trimmed(m_rest.substr(at, m_rest.find('\n', at) - at)) != "0") {
             if (!skipLines(2)) return readers;
         }
         readers.push_back(From(start + at, m_line + lines));

@@ -45,10 +45,8 @@ public:
     bool Next(DxfGroups& groups);
 
     qsizetype Line() const { return m_line; }  // the last one that was read
-    qsizetype Offset() const {
-        return qsizetype(m_bytes.size() - m_rest.size());
-    }  // of the next line
-
+    // Where the next line begins, and the bytes from there.
+    qsizetype Offset() const { return qsizetype(m_bytes.size() - m_rest.size()); }
     std::string_view Rest() const { return m_rest; }
 
     // Readers of about `count` stretches of about equal length of what is left to read, in file

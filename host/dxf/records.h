@@ -56,8 +56,8 @@ struct Section {
 using Sections = std::map<QString, Section>;
 
 // Throws Damage. What follows the first section is parsed on several threads when it is at least
-// twice `chunkBytes` long, in chunks of about that size; 0 chooses chunks of a few megabytes, one
-// for each core. The answer is the same as that of one thread.
+// twice `chunkBytes` long, in chunks of about that size; 0 chooses chunks of a few megabytes at
+// least, one for each of up to eight cores. The answer is that of one thread.
 Sections ParseSections(QByteArrayView bytes, qsizetype chunkBytes = 0);
 
 // The first group of a code; one without a value when there is none.
