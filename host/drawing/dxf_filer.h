@@ -33,6 +33,11 @@ struct DxfGroup {
     QString Text() const;
     double Real() const;
     std::int64_t Integer() const;
+    // The text without a copy, for as long as the group lives.
+    QStringView TextView() const {
+        const auto* text = std::get_if<QString>(&value);
+        return text ? QStringView(*text) : QStringView();
+    }
 
     // Whether it names another object by its handle.
     bool IsPointer() const {

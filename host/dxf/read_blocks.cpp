@@ -38,15 +38,21 @@ bool IsFollower(const Record& record) {
 }
 
 // Of the class that models it, if `modelled` and there is one.
-std::unique_ptr<AcDbEntity> CreateEntity(const QString& type, DxfGroups& fields, bool modelled) {
+std::unique_ptr<AcDbEntity> CreateEntity(const QString& type, GroupRun& fields, bool modelled) {
     if (auto entity = modelled ? DxfEntityType::Create(type, fields) : nullptr) {
         // Neither may be written back: release 2010 has no embedded objects, and whether entities
         // follow can change.
-        fields.erase(std::ranges::find(fields, kEmbeddedObjectCode, &DxfGroup::code), fields.end());
-        std::erase_if(fields, [](const DxfGroup& g) { return g.code == kEntitiesFollowCode; });
+        const auto unwritable = [](const DxfGroup& group) {
+            return group.code == kEmbeddedObjectCode || group.code == kEntitiesFollowCode;
+        };
+        if (std::ranges::any_of(fields, unwritable)) {
+            DxfGroups& own = fields.Own();
+            own.erase(std::ranges::find(own, kEmbeddedObjectCode, &DxfGroup::code), own.end());
+            std::erase_if(own, [](const DxfGroup& g) { return g.code == kEntitiesFollowCode; });
+        }
         return entity;
     }
-    AddSubclassMarkers(type, fields);
+    if (FindGroup(fields, kSubclassCode).code == 0) AddSubclassMarkers(type, fields.Own());
     return std::make_unique<ForeignEntity>(type);
 }
 
@@ -212,10 +218,10 @@ void DrawingReader::MakeEntity(AcDbObjectId block, const Record& record,
     if (auto light =
             type == u"POLYLINE" ? ToLightweightPolyline(parts.fields, followers) : std::nullopt) {
         type = "LWPOLYLINE";
-        parts.fields = *std::move(light);
+        parts.fields = GroupRun(*std::move(light));
         followers = {};
     }
-    if (type == u"ELLIPSE") RepairEllipse(parts.fields, m_database);
+    if (type == u"ELLIPSE") RepairEllipse(parts.fields.Own(), m_database);
     auto created = type == u"INSERT" && followers.empty() ? CreateShapeEntity(parts) : nullptr;
     if (!created) created = CreateEntity(type, parts.fields, true);
     auto own = AttachFollowers(*created, record, followers);
@@ -277,7 +283,7 @@ std::unique_ptr<AcDbEntity> DrawingReader::CreateShapeEntity(RecordParts& parts)
     if (source == m_blocks.end() || !source->second.shape) return nullptr;
     DxfInFiler in(parts.fields, m_database, m_release12);
     auto entity = ReadShapeReference(source->second.shape, in);
-    if (entity) parts.fields = {};
+    if (entity) parts.fields = GroupRun();
     return entity;
 }
 

@@ -40,7 +40,7 @@ const Record* DrawingReader::FindObject(const DxfGroup& handle) const {
 void DrawingReader::MakeDictionary(AcDbObjectId id, const Record& record, int depth) {
     CheckDepth(depth, record);
     RecordParts parts = SplitObject(record);
-    const DxfGroups entries = parts.fields;
+    const DxfGroups entries(parts.fields.begin(), parts.fields.end());
     m_objects.erase(parts.handle);
     Adopt(id, std::move(parts), record);
 
