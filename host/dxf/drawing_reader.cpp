@@ -129,7 +129,7 @@ void DrawingReader::ReadFields(Pending& pending) {
     if (!parts.kept.empty()) object->setForeignGroups(std::move(parts.kept));
 
     DxfInFiler in(parts.fields, m_database, m_release12);
-    if (auto* entity = dynamic_cast<AcDbEntity*>(object.get())) {
+    if (AcDbEntity* entity = object->asEntity()) {
         ReadProperties(*entity, parts.properties);
         entity->dxfInFields(in);
     } else if (pending.form) {
