@@ -2,6 +2,7 @@
 
 #include "drawing_fixture.h"
 #include "host/drawing/loader.h"
+#include "host/drawing/recent_changes.h"
 
 namespace {
 
@@ -146,6 +147,30 @@ TEST_F(Loading, KeepsGivenHandlesAndCompletesTheDrawing) {
     EXPECT_THAT(layouts.layoutIds(),
                 ElementsAre(layouts.findLayoutNamed("Model"), layouts.findLayoutNamed("Layout1")));
     EXPECT_FALSE(LookUp(db.regAppTableId(), "Key").handle().isNull());
+}
+
+// A file brings its objects by the hundred thousand, in any order of handles.
+TEST_F(Loading, FindsEveryObjectByItsHandle) {
+    constexpr std::uint64_t kLines = 5000, kStride = 7919;
+    const std::uint64_t before = db.revision();
+    AcDbObjectIdArray lines;
+    {
+        host::DatabaseLoader loader(db);
+        const AcDbObjectId model = AddRecord<AcDbBlockTableRecord>(db, "*MODEL_SPACE")->objectId();
+        for (std::uint64_t i = 0; i < kLines; ++i) {
+            lines.push_back(AddLineTo(model));
+            EXPECT_TRUE(loader.SetHandle(lines.back(), AcDbHandle((kLines - i) * kStride)));
+        }
+        EXPECT_FALSE(loader.SetHandle(AddLineTo(model), AcDbHandle(kStride)));
+        loader.Finish();
+    }
+    for (std::uint64_t i = 0; i < kLines; ++i) {
+        EXPECT_EQ(db.getAcDbObjectId(AcDbHandle((kLines - i) * kStride)), lines[i]);
+        EXPECT_TRUE(db.getAcDbObjectId(AcDbHandle((kLines - i) * kStride - kStride / 2)).isNull());
+    }
+    // What a cache knew of the drawing before is all out of date.
+    EXPECT_GT(OpenForRead(lines.front())->revision(), before);
+    EXPECT_FALSE(host::EntitiesChangedSince(db.modelSpaceId(), before));
 }
 
 }  // namespace
