@@ -149,9 +149,13 @@ TEST_F(Loading, KeepsGivenHandlesAndCompletesTheDrawing) {
     EXPECT_FALSE(LookUp(db.regAppTableId(), "Key").handle().isNull());
 }
 
-// A file brings its objects by the hundred thousand, in any order of handles.
+// A file brings its objects by the hundred thousand, mostly counted up one by one, but sometimes
+// far apart and in any order.
 TEST_F(Loading, FindsEveryObjectByItsHandle) {
     constexpr std::uint64_t kLines = 5000, kStride = 7919;
+    const auto handleOf = [](std::uint64_t i) {
+        return AcDbHandle(i % 2 ? (kLines - i) * kStride : i + 0x10);
+    };
     const std::uint64_t before = db.revision();
     AcDbObjectIdArray lines;
     {
@@ -159,14 +163,17 @@ TEST_F(Loading, FindsEveryObjectByItsHandle) {
         const AcDbObjectId model = AddRecord<AcDbBlockTableRecord>(db, "*MODEL_SPACE")->objectId();
         for (std::uint64_t i = 0; i < kLines; ++i) {
             lines.push_back(AddLineTo(model));
-            EXPECT_TRUE(loader.SetHandle(lines.back(), AcDbHandle((kLines - i) * kStride)));
+            EXPECT_TRUE(loader.SetHandle(lines.back(), handleOf(i)));
         }
-        EXPECT_FALSE(loader.SetHandle(AddLineTo(model), AcDbHandle(kStride)));
+        for (const std::uint64_t i : {0, 1, 4999})
+            EXPECT_FALSE(loader.SetHandle(AddLineTo(model), handleOf(i)));
         loader.Finish();
     }
     for (std::uint64_t i = 0; i < kLines; ++i) {
-        EXPECT_EQ(db.getAcDbObjectId(AcDbHandle((kLines - i) * kStride)), lines[i]);
-        EXPECT_TRUE(db.getAcDbObjectId(AcDbHandle((kLines - i) * kStride - kStride / 2)).isNull());
+        EXPECT_EQ(db.getAcDbObjectId(handleOf(i)), lines[i]);
+        if (i % 2) {
+            EXPECT_TRUE(db.getAcDbObjectId(AcDbHandle(handleOf(i).value() - 1)).isNull());
+        }
     }
     // What a cache knew of the drawing before is all out of date.
     EXPECT_GT(OpenForRead(lines.front())->revision(), before);

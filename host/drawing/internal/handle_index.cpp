@@ -1,64 +1,55 @@
 #include "host/drawing/internal/handle_index.h"
 
 #include <algorithm>
-#include <bit>
-#include <utility>
 
 namespace host {
 namespace {
 
-// At most half the slots are taken, so that a look-up ends after a slot or two.
-constexpr std::size_t kSlotsPerHandle = 2;
-constexpr std::size_t kFewestSlots = 64;
-
-// Handles are mostly counted up one by one: multiplying spreads neighbours far apart, and the
-// high bits of the product are the best mixed.
-constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
+// The array holds handles up to a few times the number of objects, so that its memory stays
+// within a small factor of theirs whatever handles a file brings.
+constexpr std::size_t kDenseFactor = 4, kDenseMinimum = 1024;
 
 }  // namespace
 
-std::size_t HandleIndex::SlotOf(std::uint64_t handle) const {
-    return (handle * kSpread) >> (64 - std::countr_zero(m_slots.size()));
-}
-
-void HandleIndex::Reserve(std::size_t count) {
-    if (count * kSlotsPerHandle > m_slots.size()) Grow(std::bit_ceil(count * kSlotsPerHandle));
-}
-
 void HandleIndex::Clear() {
-    m_slots = {};
+    m_dense = {};
+    m_sparse = {};
     m_count = 0;
+    m_expected = 0;
 }
 
 bool HandleIndex::Insert(std::uint64_t handle, AcDbStub* stub) {
-    if ((m_count + 1) * kSlotsPerHandle > m_slots.size())
-        Grow(std::max(kFewestSlots, 2 * m_slots.size()));
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = SlotOf(handle);; i = (i + 1) & mask) {
-        Slot& slot = m_slots[i];
-        if (slot.handle == handle) return false;
-        if (slot.handle != 0) continue;
-        slot = {handle, stub};
-        ++m_count;
-        return true;
+    if (handle >= m_dense.size()) Widen(handle);
+    if (handle < m_dense.size()) {
+        if (m_dense[handle]) return false;
+        m_dense[handle] = stub;
+    } else if (!m_sparse.emplace(handle, stub).second) {
+        return false;
     }
+    ++m_count;
+    return true;
 }
 
 AcDbStub* HandleIndex::Find(std::uint64_t handle) const {
-    if (m_slots.empty() || handle == 0) return nullptr;
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = SlotOf(handle);; i = (i + 1) & mask) {
-        const Slot& slot = m_slots[i];
-        if (slot.handle == handle) return slot.stub;
-        if (slot.handle == 0) return nullptr;
-    }
+    if (handle < m_dense.size()) return m_dense[handle];
+    const auto found = m_sparse.find(handle);
+    return found == m_sparse.end() ? nullptr : found->second;
 }
 
-void HandleIndex::Grow(std::size_t size) {
-    std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(size));
-    m_count = 0;
-    for (const Slot& slot : old) {
-        if (slot.handle != 0) Insert(slot.handle, slot.stub);
+// Lets the array reach `handle` if that is within bounds, and moves into it what now fits.
+void HandleIndex::Widen(std::uint64_t handle) {
+    const std::size_t limit = kDenseFactor * (std::max(m_count, m_expected) + kDenseMinimum);
+    if (handle >= limit) return;
+    const std::size_t size =
+        std::min<std::size_t>(limit, std::max<std::size_t>(handle + 1, 2 * m_dense.size()));
+    m_dense.resize(size);
+    for (auto entry = m_sparse.begin(); entry != m_sparse.end();) {
+        if (entry->first >= size) {
+            ++entry;
+            continue;
+        }
+        m_dense[entry->first] = entry->second;
+        entry = m_sparse.erase(entry);
     }
 }
 

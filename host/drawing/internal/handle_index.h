@@ -1,10 +1,12 @@
 // The objects of a database by handle. A file brings hundreds of thousands of them at once, and
-// every pointer among them is looked up here: one flat table, without a node for each, keeps both
-// the filling and the look-ups in few cache lines.
+// every pointer among them is looked up here. Handles are counted up from 1, so nearly all of
+// them index a plain array, which is filled in order and needs no node for each; the few that lie
+// far beyond the number of objects go to a hash table.
 
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 struct AcDbStub;
@@ -13,8 +15,8 @@ namespace host {
 
 class HandleIndex {
 public:
-    // Makes room for so many handles, so that the table does not grow while they come.
-    void Reserve(std::size_t count);
+    // So many objects are coming, which lets the array reach that far at once.
+    void Reserve(std::size_t count) { m_expected = count; }
     void Clear();
 
     // False when the handle, which is not 0, is there already.
@@ -22,16 +24,12 @@ public:
     AcDbStub* Find(std::uint64_t handle) const;
 
 private:
-    struct Slot {
-        std::uint64_t handle = 0;  // 0 while it is free
-        AcDbStub* stub = nullptr;
-    };
+    void Widen(std::uint64_t handle);
 
-    std::size_t SlotOf(std::uint64_t handle) const;
-    void Grow(std::size_t size);
-
-    std::vector<Slot> m_slots;  // a power of two of them, or none
+    std::vector<AcDbStub*> m_dense;  // by handle; null where there is none
+    std::unordered_map<std::uint64_t, AcDbStub*> m_sparse;
     std::size_t m_count = 0;
+    std::size_t m_expected = 0;
 };
 
 }  // namespace host
