@@ -59,8 +59,9 @@ std::unique_ptr<AcDbEntity> CreateEntity(const QString& type, GroupRun& fields, 
 // The parts of the followers of `record`, made `leader`'s own. None when it cannot own one of them.
 std::optional<std::vector<RecordParts>> AttachFollowers(AcDbEntity& leader, const Record& record,
                                                         std::span<const Record> followers) {
-    const bool modelled = !dynamic_cast<ForeignEntity*>(&leader);
     std::vector<RecordParts> own;
+    if (followers.empty()) return own;
+    const bool modelled = !dynamic_cast<ForeignEntity*>(&leader);
     for (const Record& follower : followers) {
         RecordParts& parts = own.emplace_back(SplitEntity(follower));
         if (modelled && follower.type == u"VERTEX") TakeVertexKind(record.groups, parts.fields);
@@ -165,9 +166,16 @@ void DrawingReader::KeepUnreferencedDimensionBlocks() {
     }
 }
 
+// Entities name their blocks by the thousand, each time as the file spells them.
+DrawingReader::BlockSource& DrawingReader::SourceNamed(const QString& name) {
+    BlockSource*& known = m_sourcesBySpelling[name];
+    if (!known) known = &m_blocks[KeyOf(name)];
+    return *known;
+}
+
 // Makes the block when it is first asked for, an empty one if the file does not define it.
 AcDbObjectId DrawingReader::BlockNamed(const QString& name) {
-    BlockSource& source = m_blocks[KeyOf(name)];
+    BlockSource& source = SourceNamed(name);
     if (!source.id.isNull()) return source.id;
     source.id = FindOrAddRecord(m_database, m_database.blockTableId(), BlockName(name));
     if (source.id.isNull()) {
@@ -279,10 +287,10 @@ void DrawingReader::CheckFrames() {
 }
 
 std::unique_ptr<AcDbEntity> DrawingReader::CreateShapeEntity(RecordParts& parts) {
-    const auto source = m_blocks.find(KeyOf(FindGroup(parts.fields, kNameCode).Text()));
-    if (source == m_blocks.end() || !source->second.shape) return nullptr;
+    const BlockSource& source = SourceNamed(FindGroup(parts.fields, kNameCode).Text());
+    if (!source.shape) return nullptr;
     DxfInFiler in(parts.fields, m_database, m_release12);
-    auto entity = ReadShapeReference(source->second.shape, in);
+    auto entity = ReadShapeReference(source.shape, in);
     if (entity) parts.fields = GroupRun();
     return entity;
 }

@@ -71,8 +71,8 @@ RecordParts Split(const Record& record, Sort&& sort) {
 }  // namespace
 
 void GroupRun::Append(const DxfGroup& group) {
-    if (m_owned) {
-        m_own.push_back(group);
+    if (m_own) {
+        m_own->push_back(group);
     } else if (m_view.empty()) {
         m_view = {&group, 1};
     } else if (&group == m_view.data() + m_view.size()) {
@@ -83,12 +83,9 @@ void GroupRun::Append(const DxfGroup& group) {
 }
 
 DxfGroups& GroupRun::Own() {
-    if (!m_owned) {
-        m_own.assign(m_view.begin(), m_view.end());
-        m_view = {};
-        m_owned = true;
-    }
-    return m_own;
+    if (!m_own) m_own = std::make_unique<DxfGroups>(m_view.begin(), m_view.end());
+    m_view = {};
+    return *m_own;
 }
 
 RecordParts SplitObject(const Record& record) {

@@ -19,12 +19,12 @@ inline const QString kExtensionBracket = QStringLiteral("{ACAD_XDICTIONARY");
 // had to be gathered from several places, or were changed.
 class GroupRun {
 public:
-    GroupRun() = default;
-    explicit GroupRun(DxfGroups own) : m_own(std::move(own)), m_owned(true) {}
-
     using Groups = std::span<const DxfGroup>;
 
-    Groups View() const { return m_owned ? Groups(m_own) : m_view; }
+    GroupRun() = default;
+    explicit GroupRun(DxfGroups own) : m_own(std::make_unique<DxfGroups>(std::move(own))) {}
+
+    Groups View() const { return m_own ? Groups(*m_own) : m_view; }
     operator Groups() const { return View(); }
     Groups::iterator begin() const { return View().begin(); }
     Groups::iterator end() const { return View().end(); }
@@ -38,8 +38,7 @@ public:
 
 private:
     Groups m_view;
-    DxfGroups m_own;
-    bool m_owned = false;
+    std::unique_ptr<DxfGroups> m_own;  // apart, as most runs have none
 };
 
 struct RecordParts {
