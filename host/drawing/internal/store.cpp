@@ -164,6 +164,7 @@ void Store::RegisterApplications(XData xdata) {
 }
 
 void Store::TellAppended(AcDbStub& stub) {
+    if (IsQuiet()) return;  // as for every entity of a file that loads
     const auto object = HoldForCallbacks(stub);
     TellReactors([&](auto& reactor) { reactor.objectAppended(&database, object.get()); });
 }
