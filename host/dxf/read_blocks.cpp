@@ -45,7 +45,7 @@ std::unique_ptr<AcDbEntity> CreateEntity(const QString& type, GroupRun& fields, 
         const auto unwritable = [](const DxfGroup& group) {
             return group.code == kEmbeddedObjectCode || group.code == kEntitiesFollowCode;
         };
-        if (std::ranges::any_of(fields, unwritable)) {
+        if (std::ranges::any_of(fields.View(), unwritable)) {
             DxfGroups& own = fields.Own();
             own.erase(std::ranges::find(own, kEmbeddedObjectCode, &DxfGroup::code), own.end());
             std::erase_if(own, [](const DxfGroup& g) { return g.code == kEntitiesFollowCode; });
@@ -303,7 +303,7 @@ void DrawingReader::MakeNamedRecords(AcDbObjectId block, const Record& record,
     };
     m_nesting.AddEntity(block);
     bool hasBlock = false;
-    for (const DxfGroup& group : parts.fields) {
+    for (const DxfGroup& group : parts.fields.View()) {
         const AcDbObjectId table = group.code < kLayerCode
                                        ? TableNamedBy(m_database, record.type, group.code)
                                        : AcDbObjectId();
@@ -316,7 +316,7 @@ void DrawingReader::MakeNamedRecords(AcDbObjectId block, const Record& record,
             FindOrAddRecord(m_database, table, group.Text());
         }
     }
-    if (record.type == u"INSERT" && !parts.fields.empty() && !hasBlock)
+    if (record.type == u"INSERT" && !parts.fields.View().empty() && !hasBlock)
         throw Damage{record.line, "the block reference names no block"};
 }
 

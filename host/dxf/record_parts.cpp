@@ -96,24 +96,24 @@ RecordParts SplitObject(const Record& record) {
 RecordParts SplitEntity(const Record& record) {
     bool shared = true;  // behind no marker yet, or behind the entity's
     DxfGroups foreign;
-    RecordParts parts = Split(record, [&](const DxfGroup& group, RecordParts& parts) {
+    RecordParts parts = Split(record, [&](const DxfGroup& group, RecordParts& taken) {
         if (IsMarker(group)) shared = group.TextView() == kEntitySubclass;
         if (IsMarker(group) && shared) return;
         // Some programs write the handle behind the marker; a second one would be a fault.
         if (shared && group.code == kHandleCode) {
-            if (parts.handle.isNull()) parts.handle = AcDbHandle(group.TextView());
+            if (taken.handle.isNull()) taken.handle = AcDbHandle(group.TextView());
             return;
         }
         // Careless programs write the layer behind the wrong marker.
         const bool strayLayer =
-            group.code == kLayerCode && FindGroup(parts.properties, kLayerCode).code == 0;
+            group.code == kLayerCode && FindGroup(taken.properties, kLayerCode).code == 0;
         if ((shared && IsProperty(group.code)) || strayLayer) {
-            parts.properties.Append(group);
+            taken.properties.Append(group);
         } else if (shared && IsForeignProperty(group.code)) {
             if (foreign.empty()) foreign.push_back({kSubclassCode, kEntitySubclass});
             foreign.push_back(group);
         } else {
-            parts.fields.Append(group);
+            taken.fields.Append(group);
         }
     });
     parts.kept.insert(parts.kept.end(), foreign.begin(), foreign.end());

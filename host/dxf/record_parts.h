@@ -26,10 +26,6 @@ public:
 
     Groups View() const { return m_own ? Groups(*m_own) : m_view; }
     operator Groups() const { return View(); }
-    Groups::iterator begin() const { return View().begin(); }
-    Groups::iterator end() const { return View().end(); }
-    std::size_t size() const { return View().size(); }
-    bool empty() const { return size() == 0; }
 
     // `group` is in the record, and comes after those taken before.
     void Append(const DxfGroup& group);
