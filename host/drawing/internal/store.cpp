@@ -28,6 +28,9 @@ AcDbObjectPointer<AcDbObject> HoldForCallbacks(AcDbStub& stub) {
 }  // namespace
 
 Store::Store(AcDbDatabase& database) : database(database) {
+    // The pool learns a node's size from its first request, which a reserve must not make. Clear
+    // takes the node back.
+    m_byHandle.emplace(0, nullptr);
     Clear();
 }
 

@@ -9,6 +9,7 @@
 #include "host/drawing/database.h"
 #include "host/drawing/internal/extents_sink.h"
 #include "host/drawing/internal/journal.h"
+#include "host/drawing/internal/node_pool.h"
 #include "host/drawing/layout.h"
 #include "host/drawing/revision_signal.h"
 #include "host/drawing/transaction.h"
@@ -125,7 +126,10 @@ private:
     void TellDependents(AcDbStub& source);
 
     std::deque<AcDbStub> m_stubs;  // the header's is the first
-    std::unordered_map<std::uint64_t, AcDbStub*> m_byHandle;
+    // The index's nodes lie side by side in chunks of their own, so that growing it walks them in
+    // order instead of visiting every corner of a large drawing's heap.
+    NodePool m_handleNodes;
+    std::pmr::unordered_map<std::uint64_t, AcDbStub*> m_byHandle{&m_handleNodes};
     AcDbObjectIdArray m_applications;  // by XDataApplication::key
     std::deque<AcDbStub*> m_lastTouched;
     std::uint64_t m_nextHandle = 1;
