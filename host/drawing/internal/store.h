@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "host/drawing/database.h"
@@ -125,7 +126,10 @@ private:
     bool IsDefinition(const AcDbStub& record) const;
     void TellDependents(AcDbStub& source);
 
-    std::deque<AcDbStub> m_stubs;  // the header's is the first
+    // The stubs lie side by side in chunks of their own, and not each few of them wherever the heap
+    // had room, so that a walk through many of them stays within a few pages.
+    std::pmr::unsynchronized_pool_resource m_stubMemory;
+    std::pmr::deque<AcDbStub> m_stubs{&m_stubMemory};  // the header's is the first
     // The index's nodes lie side by side in chunks of their own, so that growing it walks them in
     // order instead of visiting every corner of a large drawing's heap.
     NodePool m_handleNodes;
