@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <memory_resource>
 
 #include "host/drawing/database.h"
 #include "host/drawing/internal/extents_sink.h"
@@ -124,7 +125,10 @@ private:
     bool IsDefinition(const AcDbStub& record) const;
     void TellDependents(AcDbStub& source);
 
-    std::deque<AcDbStub> m_stubs;  // the header's is the first
+    // The stubs lie side by side in chunks of their own, and not each few of them wherever the heap
+    // had room, so that a walk through many of them stays within a few pages.
+    std::pmr::unsynchronized_pool_resource m_stubMemory;
+    std::pmr::deque<AcDbStub> m_stubs{&m_stubMemory};  // the header's is the first
     HandleIndex m_byHandle;
     AcDbObjectIdArray m_applications;  // by XDataApplication::key
     std::deque<AcDbStub*> m_lastTouched;
