@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "support/large_pages.h"
 #include "support/number_text.h"
 #include "support/temporary_folder.h"
 
@@ -72,6 +73,7 @@ void RatioRow(const QString& work, double seconds, double baseSeconds, double li
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    support::StartWithLargePages(argv);  // as the program does
     const QTemporaryDir home(support::TemporaryFolder() + "/kelvaro-bench-XXXXXX");
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());

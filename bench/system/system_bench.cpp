@@ -38,6 +38,8 @@ struct Step {
     // What takes the drawing back to before a short step, so that it can be timed again within one
     // run; a long step is timed once a run.
     std::optional<QString> restore = {};
+    // Whether the small job also plays this first step of the job in hosts of its own.
+    bool playedAlone = false;
 };
 using Steps = std::vector<Step>;
 
@@ -50,7 +52,11 @@ Steps WholeJob(int bars) {
     const int paneled = fastened + kEntitiesPerPanel * PanelCount(bars);
     const int parts = paneled + FootCount(bars);
     return {
-        {"place them all", 0.3, PlacingScript(bars), bars},
+        {.work = "place them all",
+         .limit = 0.3,
+         .script = PlacingScript(bars),
+         .entities = bars,
+         .playedAlone = true},
         {"save", 0.1, "SETVAR\nEXPERT\n2\nSAVEAS\nframe.dxf\n", bars, {}, ""},
         {{}, 0, "CLOSE\n", 0},
         {"open", 0.1, "OPEN\nframe.dxf\n", bars, {}, "CLOSE\n"},
@@ -82,6 +88,11 @@ Steps LateAddition(int parts) {
     };
 }
 
+void CheckCount(const Step& step) {
+    if (std::ssize(EntityIds(WorkingDatabase().modelSpaceId())) != step.entities)
+        throw std::runtime_error("Wrong count after: " + step.work.toStdString());
+}
+
 // For each step its time in one run of the whole job, averaged over several plays where it is
 // short.
 std::vector<double> SecondsOf(const Steps& steps) {
@@ -91,9 +102,24 @@ std::vector<double> SecondsOf(const Steps& steps) {
     for (const Step& step : steps) {
         seconds.push_back(step.restore ? host.PlayShort(step.script, *step.restore, step.expected)
                                        : host.Play(step.script, step.expected));
-        if (std::ssize(EntityIds(WorkingDatabase().modelSpaceId())) != step.entities)
-            throw std::runtime_error("Wrong count after: " + step.work.toStdString());
+        CheckCount(step);
     }
+    return seconds;
+}
+
+// As SecondsOf, but a first step played alone is timed over `plays` plays: the job's own, then
+// the others each in a host of its own, so that each starts as the job does. They come after the
+// job, since what a host leaves behind in the heap speeds up or slows down the next one's steps.
+std::vector<double> SecondsOf(const Steps& steps, int plays) {
+    std::vector<double> seconds = SecondsOf(steps);
+    const Step& first = steps.front();
+    if (!first.playedAlone) return seconds;
+    for (int play = 1; play < plays; ++play) {
+        ScriptedHost host;
+        seconds.front() += host.Play(first.script, first.expected);
+        CheckCount(first);
+    }
+    seconds.front() /= plays;
     return seconds;
 }
 
@@ -116,7 +142,10 @@ struct Timing {
 // Each step's median time in several runs of the whole job at each size. The small and the large
 // job run in turn, so that both meet the same load of the machine. The median and not the least: a
 // short step is often timed while no other program runs, a step of seconds never, so the least
-// would compare a quiet moment of the small job with a busy spell of the large one.
+// would compare a quiet moment of the small job with a busy spell of the large one. For the same
+// reason the small job places its bars as many times as the large job has more of them: one play
+// of a fifth of a second catches a burst of load or misses it, where one of seconds meets the
+// machine's average, and so does the same work done in ten plays.
 std::vector<Timing> TimeBothSizes() {
     std::vector<Timing> timings;
     for (const auto& [stepsFor, size] :
@@ -124,7 +153,7 @@ std::vector<Timing> TimeBothSizes() {
         const Steps small = stepsFor(size), large = stepsFor(size * kGrowth);
         std::vector<std::vector<double>> smallRuns, largeRuns;
         for (int round = 0; round < kRounds; ++round) {
-            smallRuns.push_back(SecondsOf(small));
+            smallRuns.push_back(SecondsOf(small, kGrowth));
             largeRuns.push_back(SecondsOf(large));
         }
         const std::vector<double> smallTimes = Medians(smallRuns), largeTimes = Medians(largeRuns);

@@ -10,6 +10,7 @@
 #include "host/app/start_up.h"
 #include "host/app/window/main_window.h"
 #include "host/app/window/theme.h"
+#include "support/large_pages.h"
 #include "support/number_text.h"
 #include "support/temporary_folder.h"
 
@@ -82,6 +83,7 @@ int RunScript(char* programName, const QString& path, const QString& drawing) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    support::StartWithLargePages(argv);
     // Qt and the libraries make temporary paths of their own from TMPDIR, even when it names no
     // folder: in the root folder then. Each is given the folder that the program uses.
     if (qEnvironmentVariableIsSet("TMPDIR"))

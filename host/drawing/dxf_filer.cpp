@@ -40,10 +40,27 @@ std::int64_t DxfGroup::Integer() const {
 }
 
 DxfInFiler::DxfInFiler(std::span<const DxfGroup> groups, AcDbDatabase& database, bool release12)
-    : m_groups(groups), m_database(database), m_release12(release12), m_read(groups.size()) {}
+    : m_groups(groups),
+      m_database(database),
+      m_release12(release12),
+      m_readBeyond(groups.size() - std::min(groups.size(), kMarksInWord)) {}
+
+bool DxfInFiler::IsRead(std::size_t index) const {
+    if (index < kMarksInWord) return (m_readInWord >> index) & 1U;
+    return m_readBeyond[index - kMarksInWord];
+}
+
+void DxfInFiler::MarkRead(std::size_t index) {
+    if (index < kMarksInWord) {
+        m_readInWord |= std::uint64_t{1} << index;
+    } else {
+        m_readBeyond[index - kMarksInWord] = true;
+    }
+}
 
 std::span<const DxfGroup> DxfInFiler::Groups() {
-    m_read.assign(m_groups.size(), true);
+    m_readInWord = ~std::uint64_t{0};
+    m_readBeyond.assign(m_readBeyond.size(), true);
     return m_groups;
 }
 
@@ -51,7 +68,7 @@ DxfGroups DxfInFiler::All(int code) {
     DxfGroups found;
     for (std::size_t i = 0; i < m_groups.size(); ++i) {
         if (m_groups[i].code != code) continue;
-        m_read[i] = true;
+        MarkRead(i);
         found.push_back(m_groups[i]);
     }
     return found;
@@ -64,7 +81,7 @@ bool DxfInFiler::Has(int code) const {
 const DxfGroup* DxfInFiler::Take(int code) {
     const auto found = std::ranges::find(m_groups, code, &DxfGroup::code);
     if (found == m_groups.end()) return nullptr;
-    m_read[found - m_groups.begin()] = true;
+    MarkRead(found - m_groups.begin());
     return &*found;
 }
 
@@ -113,7 +130,7 @@ DxfGroups DxfInFiler::Unread() const {
     for (std::size_t i = 0; i < m_groups.size(); ++i) {
         if (m_groups[i].code == kSubclassCode) {
             marker = &m_groups[i];
-        } else if (!m_read[i]) {
+        } else if (!IsRead(i)) {
             if (marker) unread.push_back(*std::exchange(marker, nullptr));
             unread.push_back(m_groups[i]);
         }

@@ -33,6 +33,11 @@ struct DxfGroup {
     QString Text() const;
     double Real() const;
     std::int64_t Integer() const;
+    // The text without a copy, for as long as the group lives.
+    QStringView TextView() const {
+        const auto* text = std::get_if<QString>(&value);
+        return text ? QStringView(*text) : QStringView();
+    }
 
     // Whether it names another object by its handle.
     bool IsPointer() const {
@@ -74,12 +79,19 @@ public:
     DxfGroups Unread() const;
 
 private:
+    // Most entities have a few groups, whose marks fit in a word: a filer is made for every
+    // entity of a file, and then needs no memory of its own.
+    static constexpr std::size_t kMarksInWord = 64;
+
     const DxfGroup* Take(int code);
+    bool IsRead(std::size_t index) const;
+    void MarkRead(std::size_t index);
 
     std::span<const DxfGroup> m_groups;
     AcDbDatabase& m_database;
     bool m_release12;
-    std::vector<bool> m_read;
+    std::uint64_t m_readInWord = 0;  // of the first groups
+    std::vector<bool> m_readBeyond;  // of the others
 };
 
 class DxfOutFiler {
@@ -127,6 +139,26 @@ private:
     bool m_release12;
 };
 
+// Tells whether a writer writes exactly the groups that it is given, and keeps nothing.
+class DxfGroupMatch : public DxfOutFiler {
+public:
+    explicit DxfGroupMatch(std::span<const DxfGroup> expected, bool release12 = false)
+        : m_expected(expected), m_release12(release12) {}
+
+    bool IsRelease12() const override { return m_release12; }
+    void Write(DxfGroup group) override;
+    QString AnonymousBlock(char, std::vector<std::unique_ptr<AcDbEntity>>, AcDbObjectId) override;
+    QString ClaimBlock(AcDbObjectId) override;
+
+    bool Matches() const { return m_matches && m_next == m_expected.size(); }
+
+private:
+    std::span<const DxfGroup> m_expected;
+    std::size_t m_next = 0;
+    bool m_matches = true;
+    bool m_release12;
+};
+
 // The file keeps some fields in another form than the host, such as a point in the coordinates
 // of its entity's plane or an angle in degrees, and the way there and back is not exact. A field
 // that nothing changed since it was read is written as it was read, so that a drawing saved again
@@ -137,9 +169,11 @@ public:
     // the field as the host holds it, just read.
     template <class Writer>
     void Remember(DxfGroups read, const Writer& write) {
+        DxfGroupMatch same(read);
+        write(same);
+        if (same.Matches()) return m_forms.reset();
         DxfGroupList written;
         write(written);
-        if (read == written.groups) return m_forms.reset();
         m_forms = std::make_shared<const Forms>(Forms{std::move(read), std::move(written.groups)});
     }
 

@@ -10,9 +10,17 @@ constexpr double kMostEntities = 50e6;
 
 }  // namespace
 
+BlockNesting::Block& BlockNesting::BlockOf(AcDbObjectId id) {
+    if (!m_last || id != m_lastId) {
+        m_last = &m_blocks[id];
+        m_lastId = id;
+    }
+    return *m_last;
+}
+
 void BlockNesting::AddReference(AcDbObjectId block, AcDbObjectId definition, double copies,
                                 qsizetype line) {
-    auto& references = m_blocks[block].references;
+    auto& references = BlockOf(block).references;
     if (references.empty()) m_order.push_back(block);
     references.push_back({definition, copies, line});
 }

@@ -11,7 +11,7 @@ namespace host::dxf {
 
 class BlockNesting {
 public:
-    void AddEntity(AcDbObjectId block) { ++m_blocks[block].entities; }
+    void AddEntity(AcDbObjectId block) { ++BlockOf(block).entities; }
     void AddReference(AcDbObjectId block, AcDbObjectId definition, double copies, qsizetype line);
 
     // Throws Damage.
@@ -30,9 +30,13 @@ private:
         std::vector<Reference> references;
     };
 
+    // Entities come block by block, so the last one asked for is kept at hand.
+    Block& BlockOf(AcDbObjectId id);
     void Measure(Block& block, int level);
 
-    std::unordered_map<AcDbObjectId, Block> m_blocks;
+    std::unordered_map<AcDbObjectId, Block> m_blocks;  // its nodes stay where they are
+    AcDbObjectId m_lastId;
+    Block* m_last = nullptr;
     AcDbObjectIdArray m_order;
 };
 

@@ -1,5 +1,8 @@
 // Reading a drawing from its file, and the member of the database that writes it.
 
+#include <future>
+#include <system_error>
+
 #include "host/drawing/database.h"
 #include "host/dxf/drawing_reader.h"
 #include "host/dxf/drawing_writer.h"
@@ -16,6 +19,24 @@ constexpr qint64 kMostDrawingBytes = 2'000'000'000;
 Acad::ErrorStatus Fail(Acad::ErrorStatus status, const QString& sentence, QString* error) {
     if (error) *error = sentence;
     return status;
+}
+
+// Past so many bytes, the groups that a drawing was read from take long enough to free that the
+// user should not wait for it.
+constexpr qsizetype kFreedAside = 4 << 20;
+
+// Frees `sections` beside the work that follows. The sections freed before are waited for first,
+// as they are when the program ends.
+void FreeAside(host::dxf::Sections sections) {
+    static std::future<void> freeing;
+    if (freeing.valid()) freeing.wait();
+    try {
+        freeing = std::async(std::launch::async, [doomed = std::move(sections)]() mutable {
+            host::dxf::Sections().swap(doomed);
+        });
+    } catch (const std::system_error&) {
+        // no thread to be had: `sections` goes here, then
+    }
 }
 
 // Null for what may be an ASCII DXF file.
@@ -43,9 +64,11 @@ Acad::ErrorStatus ReadDxfFile(AcDbDatabase& database, const QString& path, QStri
                     error);
     }
     try {
-        const Sections sections = ParseSections(*bytes);
+        Sections sections = ParseSections(*bytes);
+        const bool large = bytes->size() > kFreedAside;
         bytes.reset();
         DrawingReader::Read(sections, database);
+        if (large) FreeAside(std::move(sections));
         return Acad::eOk;
     } catch (const Damage& damage) {
         return Fail(

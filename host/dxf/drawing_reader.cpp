@@ -86,7 +86,7 @@ void DrawingReader::MakeTables() {
             MakeTableRecord(record, *form);
         } else {
             RecordParts parts = SplitObject(record);
-            parts.fields.clear();
+            parts.fields = GroupRun();
             AcDbObjectId table = form->table ? (m_database.*form->table)() : AcDbObjectId();
             if (table.isNull()) {
                 table = m_loader.AddUnlisted(std::make_unique<ForeignObject>(form->type));
@@ -103,9 +103,9 @@ void DrawingReader::MakeTableRecord(const Record& record, const TableForm& form)
     // A text style without a name stands for a file of shapes.
     if (!form.table || (name.isEmpty() && record.type == u"STYLE")) {
         if (FindGroup(parts.fields, kSubclassCode).code == 0) {
-            parts.fields.insert(parts.fields.begin(),
-                                {{kSubclassCode, QString("AcDbSymbolTableRecord")},
-                                 {kSubclassCode, QString(form.subclass)}});
+            DxfGroups& fields = parts.fields.Own();
+            fields.insert(fields.begin(), {{kSubclassCode, QString("AcDbSymbolTableRecord")},
+                                           {kSubclassCode, QString(form.subclass)}});
         }
         const AcDbObjectId id = m_loader.AddUnlisted(std::make_unique<ForeignObject>(record.type));
         m_foreign.tableRecords.push_back(id);
@@ -129,7 +129,7 @@ void DrawingReader::ReadFields(Pending& pending) {
     if (!parts.kept.empty()) object->setForeignGroups(std::move(parts.kept));
 
     DxfInFiler in(parts.fields, m_database, m_release12);
-    if (auto* entity = dynamic_cast<AcDbEntity*>(object.get())) {
+    if (AcDbEntity* entity = object->asEntity()) {
         ReadProperties(*entity, parts.properties);
         entity->dxfInFields(in);
     } else if (pending.form) {

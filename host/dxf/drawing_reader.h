@@ -59,6 +59,7 @@ private:
     ShapePointer ShapeOf(const BlockSource& source) const;
     void RememberShapeRecords(const BlockSource& source);
     void MakeBlocks();
+    BlockSource& SourceNamed(const QString& name);
     AcDbObjectId BlockNamed(const QString& name);
     AcDbObjectId SpaceFor(bool onPaper);
     void MakeEntities(AcDbObjectId block, std::span<const Record> records);
@@ -87,7 +88,8 @@ private:
     AcDbSaveMemory m_memory;  // the handles of the records that exist only in the file
 
     std::map<QString, BlockSource> m_blocks;  // by name in upper case
-    std::array<AcDbObjectId, 2> m_spaces;     // model space, then the current sheet's
+    QHash<QString, BlockSource*> m_sourcesBySpelling;
+    std::array<AcDbObjectId, 2> m_spaces;  // model space, then the current sheet's
     QStringList m_blockOrder;
     std::deque<const BlockSource*> m_unfilledBlocks;
     BlockNesting m_nesting;

@@ -2,13 +2,16 @@
 // parsed as the kind that its code gives. Texts are decoded as the header says as soon as it has
 // said it: UTF-8 from the release that brought it, the drawing's code page before. Names that
 // recur by the thousand (types, layers, subclasses, applications, and the short names of blocks,
-// linetypes and text styles) are decoded once, and again once the header has changed how texts are
-// coded. A text that was divided over lines that end in "^+" is joined again.
+// linetypes and text styles and the handles that entities point at) are decoded once, and again
+// once the header has changed how texts are coded. A text that was divided over lines that end in
+// "^+" is joined again.
 
 #include "host/dxf/group_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 
 #include "host/dxf/group_codes.h"
 #include "support/number_text.h"
@@ -18,6 +21,8 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr QStringView kFirstUtf8Release = u"AC1021";
+// The header's variables that say how texts are coded.
+constexpr QStringView kVersion = u"$ACADVER", kCodePage = u"$DWGCODEPAGE";
 constexpr int kChunkCode = 3;  // of an MTEXT's text, before the rest in group 1
 constexpr int kTextStyleCode = 7;
 constexpr std::string_view kEscapeStart = "\\U+";
@@ -57,17 +62,99 @@ std::optional<int> PlainCode(std::string_view line) {
     return code;
 }
 
+// The line ends in `text`, counted eight bytes at a time, for a large file has millions.
+qsizetype LineEnds(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kLow = kOnes * 0x7F, kHigh = kOnes * 0x80;
+    constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FF, kShorts = 0x0001000100010001;
+    constexpr std::size_t kWord = sizeof(std::uint64_t), kMostPerByte = 255;
+    qsizetype count = 0;
+    std::size_t at = 0;
+    while (text.size() - at >= kWord) {
+        std::uint64_t ends = 0;  // in each byte, the line ends found in its place of the words
+        const std::size_t stop =
+            at + std::min(text.size() - at, kWord * kMostPerByte) / kWord * kWord;
+        for (; at < stop; at += kWord) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, kWord);
+            const std::uint64_t x = word ^ (kOnes * '\n');        // a byte of 0 for each end
+            const std::uint64_t other = ((x & kLow) + kLow) | x;  // the high bit of each other byte
+            ends += (~other & kHigh) >> 7;
+        }
+        const std::uint64_t pairs = (ends & kEvenBytes) + ((ends >> 8) & kEvenBytes);
+        count += qsizetype((pairs * kShorts) >> 48);
+    }
+    return count + std::count(text.begin() + std::ptrdiff_t(at), text.end(), '\n');
+}
+
 }  // namespace
 
 Damage EndsTooEarly(qsizetype atLine) {
     return {atLine, "the file ends too early"};
 }
 
-GroupReader::GroupReader(QByteArrayView bytes) : m_rest(bytes.data(), bytes.size()) {
-    if (m_rest.starts_with(kByteOrderMark)) m_rest.remove_prefix(kByteOrderMark.size());
+GroupReader::GroupReader(QByteArrayView bytes) : m_bytes(bytes.data(), bytes.size()) {
+    if (m_bytes.starts_with(kByteOrderMark)) m_bytes.remove_prefix(kByteOrderMark.size());
+    m_rest = m_bytes;
 }
 
 std::optional<DxfGroup> GroupReader::Next() {
+    std::optional<DxfGroup> group;
+    Read([&](int code, auto value) { group.emplace(code, std::move(value)); });
+    return group;
+}
+
+bool GroupReader::Next(DxfGroups& groups) {
+    return Read([&](int code, auto value) { groups.emplace_back(code, std::move(value)); });
+}
+
+GroupReader GroupReader::From(std::size_t offset, qsizetype line) const {
+    GroupReader reader({});
+    reader.m_bytes = m_bytes;
+    reader.m_rest = m_bytes.substr(offset);
+    reader.m_line = line;
+    reader.m_encoding = m_encoding;
+    return reader;
+}
+
+// Every group is a code line and a value line, so the parity of a line tells which it is, and a
+// stretch begins at the first code line of code 0 behind its share of the bytes.
+std::vector<GroupReader> GroupReader::Split(qsizetype count) const {
+    const std::size_t start = m_bytes.size() - m_rest.size();
+    std::vector<GroupReader> readers{From(start, m_line)};
+    const std::size_t share = m_rest.size() / std::size_t(std::max<qsizetype>(count, 1));
+    std::size_t at = 0;   // in the rest, at the start of a line
+    qsizetype lines = 0;  // before it
+    const auto skipLines = [&](int skipped) {
+        for (; skipped > 0 && at < m_rest.size(); --skipped) {
+            const std::size_t end = m_rest.find('\n', at);
+            at = end == std::string_view::npos ? m_rest.size() : end + 1;
+            ++lines;
+        }
+        return at < m_rest.size();
+    };
+    for (qsizetype i = 1; i < count; ++i) {
+        const std::size_t target = std::size_t(i) * share;
+        if (target <= at) continue;
+        lines += LineEnds(m_rest.substr(at, target - at));
+        at = target;
+        if (!skipLines(1) || (lines % 2 != 0 && !skipLines(1))) break;
+        while (Trimmed(m_rest.substr(at, m_rest.find('\n', at) - at)) != "0") {
+            if (!skipLines(2)) return readers;
+        }
+        readers.push_back(From(start + at, m_line + lines));
+    }
+    return readers;
+}
+
+bool GroupReader::ReadsOnLike(const GroupReader& other) const {
+    return m_encoding.utf8 == other.m_encoding.utf8 &&
+           m_encoding.codePage == other.m_encoding.codePage && m_variable != kVersion &&
+           m_variable != kCodePage && m_carried.empty();
+}
+
+// Hands the code and the value of the next group to `make`.
+template <class Make>
+bool GroupReader::Read(Make make) {
     while (!m_rest.empty()) {
         const int code = ParseCode(TakeLine());
         if (m_rest.empty()) throw EndsTooEarly(m_line);
@@ -75,12 +162,12 @@ std::optional<DxfGroup> GroupReader::Next() {
         if (code == kCommentCode) continue;
         if (code == kTypeCode) m_inMText = Trimmed(value) == "MTEXT";
         switch (KindOf(code)) {
-            case ValueKind::Real: return DxfGroup{code, ParseReal(value)};
-            case ValueKind::Integer: return DxfGroup{code, ParseInteger(value)};
-            case ValueKind::Text: return DxfGroup{code, ParseText(code, value)};
+            case ValueKind::Real: make(code, ParseReal(value)); return true;
+            case ValueKind::Integer: make(code, ParseInteger(value)); return true;
+            case ValueKind::Text: make(code, ParseText(code, value)); return true;
         }
     }
-    return std::nullopt;
+    return false;
 }
 
 std::string_view GroupReader::TakeLine() {
@@ -110,18 +197,20 @@ std::int64_t GroupReader::ParseInteger(std::string_view line) const {
 }
 
 QString GroupReader::ParseText(int code, std::string_view line) {
-    if (code == kTypeCode || code == kVariableCode || code == kHandleCode ||
-        DxfGroup{code}.IsPointer())
+    const bool pointer = DxfGroup{code}.IsPointer();
+    if (code == kTypeCode || code == kVariableCode || code == kHandleCode || pointer)
         line = Trimmed(line);
     if (code == kTypeCode || code == kLayerCode || code == kSubclassCode ||
         code == kApplicationCode) {
         return SharedName(line);
     }
-    // Blocks, linetypes and text styles are named by the thousand too, but a name may also be
-    // the value of a header variable, and a long one may go on in the next line.
-    if ((code == kNameCode || code == kLinetypeCode || code == kTextStyleCode) &&
+    // Blocks, linetypes and text styles are named by the thousand too, and entities point at a
+    // few owners, but such a text may also be the value of a header variable, and a long one may
+    // go on in the next line. The name is copied: a header that changes the encoding forgets the
+    // names decoded before.
+    if ((code == kNameCode || code == kLinetypeCode || code == kTextStyleCode || pointer) &&
         line.size() < kShortestContinuedLine) {
-        const QString& name = SharedName(line);
+        QString name = SharedName(line);
         FollowHeader(code, name);
         return name;
     }
@@ -189,8 +278,8 @@ void GroupReader::FollowHeader(int code, const QString& text) {
     if (code == kVariableCode) m_variable = text;
     if (code == kVariableCode || m_variable.isEmpty()) return;
     const TextEncoding before = m_encoding;
-    if (m_variable == u"$ACADVER") m_encoding.utf8 = text.trimmed() >= kFirstUtf8Release;
-    if (m_variable == u"$DWGCODEPAGE") {  // such as "ANSI_1251" or "DOS850"
+    if (m_variable == kVersion) m_encoding.utf8 = text.trimmed() >= kFirstUtf8Release;
+    if (m_variable == kCodePage) {  // such as "ANSI_1251" or "DOS850"
         const auto digit = std::ranges::find_if(text, [](QChar c) { return c.isDigit(); });
         if (const auto page = support::ParseInt(QStringView(digit, text.end())))
             m_encoding.codePage = *page;

@@ -38,23 +38,30 @@ bool IsFollower(const Record& record) {
 }
 
 // Of the class that models it, if `modelled` and there is one.
-std::unique_ptr<AcDbEntity> CreateEntity(const QString& type, DxfGroups& fields, bool modelled) {
+std::unique_ptr<AcDbEntity> CreateEntity(const QString& type, GroupRun& fields, bool modelled) {
     if (auto entity = modelled ? DxfEntityType::Create(type, fields) : nullptr) {
         // Neither may be written back: release 2010 has no embedded objects, and whether entities
         // follow can change.
-        fields.erase(std::ranges::find(fields, kEmbeddedObjectCode, &DxfGroup::code), fields.end());
-        std::erase_if(fields, [](const DxfGroup& g) { return g.code == kEntitiesFollowCode; });
+        const auto unwritable = [](const DxfGroup& group) {
+            return group.code == kEmbeddedObjectCode || group.code == kEntitiesFollowCode;
+        };
+        if (std::ranges::any_of(fields.View(), unwritable)) {
+            DxfGroups& own = fields.Own();
+            own.erase(std::ranges::find(own, kEmbeddedObjectCode, &DxfGroup::code), own.end());
+            std::erase_if(own, [](const DxfGroup& g) { return g.code == kEntitiesFollowCode; });
+        }
         return entity;
     }
-    AddSubclassMarkers(type, fields);
+    if (FindGroup(fields, kSubclassCode).code == 0) AddSubclassMarkers(type, fields.Own());
     return std::make_unique<ForeignEntity>(type);
 }
 
 // The parts of the followers of `record`, made `leader`'s own. None when it cannot own one of them.
 std::optional<std::vector<RecordParts>> AttachFollowers(AcDbEntity& leader, const Record& record,
                                                         std::span<const Record> followers) {
-    const bool modelled = !dynamic_cast<ForeignEntity*>(&leader);
     std::vector<RecordParts> own;
+    if (followers.empty()) return own;
+    const bool modelled = !dynamic_cast<ForeignEntity*>(&leader);
     for (const Record& follower : followers) {
         RecordParts& parts = own.emplace_back(SplitEntity(follower));
         if (modelled && follower.type == u"VERTEX") TakeVertexKind(record.groups, parts.fields);
@@ -159,9 +166,16 @@ void DrawingReader::KeepUnreferencedDimensionBlocks() {
     }
 }
 
+// Entities name their blocks by the thousand, each time as the file spells them.
+DrawingReader::BlockSource& DrawingReader::SourceNamed(const QString& name) {
+    BlockSource*& known = m_sourcesBySpelling[name];
+    if (!known) known = &m_blocks[KeyOf(name)];
+    return *known;
+}
+
 // Makes the block when it is first asked for, an empty one if the file does not define it.
 AcDbObjectId DrawingReader::BlockNamed(const QString& name) {
-    BlockSource& source = m_blocks[KeyOf(name)];
+    BlockSource& source = SourceNamed(name);
     if (!source.id.isNull()) return source.id;
     source.id = FindOrAddRecord(m_database, m_database.blockTableId(), BlockName(name));
     if (source.id.isNull()) {
@@ -212,10 +226,10 @@ void DrawingReader::MakeEntity(AcDbObjectId block, const Record& record,
     if (auto light =
             type == u"POLYLINE" ? ToLightweightPolyline(parts.fields, followers) : std::nullopt) {
         type = "LWPOLYLINE";
-        parts.fields = *std::move(light);
+        parts.fields = GroupRun(*std::move(light));
         followers = {};
     }
-    if (type == u"ELLIPSE") RepairEllipse(parts.fields, m_database);
+    if (type == u"ELLIPSE") RepairEllipse(parts.fields.Own(), m_database);
     auto created = type == u"INSERT" && followers.empty() ? CreateShapeEntity(parts) : nullptr;
     if (!created) created = CreateEntity(type, parts.fields, true);
     auto own = AttachFollowers(*created, record, followers);
@@ -273,11 +287,11 @@ void DrawingReader::CheckFrames() {
 }
 
 std::unique_ptr<AcDbEntity> DrawingReader::CreateShapeEntity(RecordParts& parts) {
-    const auto source = m_blocks.find(KeyOf(FindGroup(parts.fields, kNameCode).Text()));
-    if (source == m_blocks.end() || !source->second.shape) return nullptr;
+    const BlockSource& source = SourceNamed(FindGroup(parts.fields, kNameCode).Text());
+    if (!source.shape) return nullptr;
     DxfInFiler in(parts.fields, m_database, m_release12);
-    auto entity = ReadShapeReference(source->second.shape, in);
-    if (entity) parts.fields = {};
+    auto entity = ReadShapeReference(source.shape, in);
+    if (entity) parts.fields = GroupRun();
     return entity;
 }
 
@@ -289,7 +303,7 @@ void DrawingReader::MakeNamedRecords(AcDbObjectId block, const Record& record,
     };
     m_nesting.AddEntity(block);
     bool hasBlock = false;
-    for (const DxfGroup& group : parts.fields) {
+    for (const DxfGroup& group : parts.fields.View()) {
         const AcDbObjectId table = group.code < kLayerCode
                                        ? TableNamedBy(m_database, record.type, group.code)
                                        : AcDbObjectId();
@@ -302,7 +316,7 @@ void DrawingReader::MakeNamedRecords(AcDbObjectId block, const Record& record,
             FindOrAddRecord(m_database, table, group.Text());
         }
     }
-    if (record.type == u"INSERT" && !parts.fields.empty() && !hasBlock)
+    if (record.type == u"INSERT" && !parts.fields.View().empty() && !hasBlock)
         throw Damage{record.line, "the block reference names no block"};
 }
 

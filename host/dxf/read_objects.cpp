@@ -40,7 +40,8 @@ const Record* DrawingReader::FindObject(const DxfGroup& handle) const {
 void DrawingReader::MakeDictionary(AcDbObjectId id, const Record& record, int depth) {
     CheckDepth(depth, record);
     RecordParts parts = SplitObject(record);
-    const DxfGroups entries = parts.fields;
+    const std::span<const DxfGroup> fields = parts.fields;
+    const DxfGroups entries(fields.begin(), fields.end());
     m_objects.erase(parts.handle);
     Adopt(id, std::move(parts), record);
 

@@ -26,14 +26,14 @@ bool IsForeignProperty(int code) {
 
 // Takes the bracket at the start of `groups`, and answers its length.
 std::size_t TakeBracket(std::span<const DxfGroup> groups, RecordParts& parts) {
-    const QString name = groups.front().Text();
+    const QStringView name = groups.front().TextView();
     if (!name.startsWith(u'{')) return 1;
     const auto last = std::find_if(groups.begin() + 1, groups.end(), [](const DxfGroup& group) {
         return group.code == kBracketCode || IsMarker(group);
     });
     if (name == kReactorsBracket) {
         for (auto group = groups.begin() + 1; group != last; ++group)
-            parts.reactors.emplace_back(group->Text());
+            parts.reactors.emplace_back(group->TextView());
     } else if (name != u"{BLKREFS") {  // a list of a block's references, which would go stale
         parts.kept.insert(parts.kept.end(), groups.begin(), last);
         parts.kept.push_back({kBracketCode, QStringLiteral("}")});
@@ -41,13 +41,13 @@ std::size_t TakeBracket(std::span<const DxfGroup> groups, RecordParts& parts) {
     return last - groups.begin();
 }
 
-}  // namespace
-
-RecordParts SplitObject(const Record& record) {
+// Takes out the handle, the owner and the brackets, which come before the first marker, and hands
+// every other group to `sort` in the order of the record.
+template <class Sort>
+RecordParts Split(const Record& record, Sort&& sort) {
     const auto xdata = std::ranges::find(record.groups, kApplicationCode, &DxfGroup::code);
     const int handleCode = record.type == u"DIMSTYLE" ? kDimStyleHandleCode : kHandleCode;
     RecordParts parts;
-    parts.fields.reserve(std::size_t(xdata - record.groups.begin()));
     parts.xdata = {xdata, record.groups.end()};
     std::span<const DxfGroup> rest(record.groups.begin(), xdata);
     while (!rest.empty() && !IsMarker(rest.front())) {
@@ -56,47 +56,66 @@ RecordParts SplitObject(const Record& record) {
         if (group.code == kBracketCode) {
             taken = TakeBracket(rest, parts);
         } else if (group.code == handleCode) {
-            parts.handle = AcDbHandle(group.Text());
+            parts.handle = AcDbHandle(group.TextView());
         } else if (group.code == kOwnerCode) {
-            parts.owner = AcDbHandle(group.Text());
+            parts.owner = AcDbHandle(group.TextView());
         } else {
-            parts.fields.push_back(group);
+            sort(group, parts);
         }
         rest = rest.subspan(taken);
     }
-    parts.fields.insert(parts.fields.end(), rest.begin(), rest.end());
+    for (const DxfGroup& group : rest) sort(group, parts);
     return parts;
 }
 
+}  // namespace
+
+void GroupRun::Append(const DxfGroup& group) {
+    if (m_own) {
+        m_own->push_back(group);
+    } else if (m_view.empty()) {
+        m_view = {&group, 1};
+    } else if (&group == m_view.data() + m_view.size()) {
+        m_view = {m_view.data(), m_view.size() + 1};
+    } else {
+        Own().push_back(group);
+    }
+}
+
+DxfGroups& GroupRun::Own() {
+    if (!m_own) m_own = std::make_unique<DxfGroups>(m_view.begin(), m_view.end());
+    m_view = {};
+    return *m_own;
+}
+
+RecordParts SplitObject(const Record& record) {
+    return Split(record,
+                 [](const DxfGroup& group, RecordParts& parts) { parts.fields.Append(group); });
+}
+
 RecordParts SplitEntity(const Record& record) {
-    RecordParts parts = SplitObject(record);
-    // The entity's own fields stay where they are, moved up over those taken out.
-    DxfGroups& fields = parts.fields;
-    auto kept = fields.begin();
+    bool shared = true;  // behind no marker yet, or behind the entity's
     DxfGroups foreign;
-    bool shared = true;
-    for (DxfGroup& group : parts.fields) {
-        if (IsMarker(group)) shared = group.Text() == kEntitySubclass;
-        if (IsMarker(group) && shared) continue;
+    RecordParts parts = Split(record, [&](const DxfGroup& group, RecordParts& taken) {
+        if (IsMarker(group)) shared = group.TextView() == kEntitySubclass;
+        if (IsMarker(group) && shared) return;
         // Some programs write the handle behind the marker; a second one would be a fault.
         if (shared && group.code == kHandleCode) {
-            if (parts.handle.isNull()) parts.handle = AcDbHandle(group.Text());
-            continue;
+            if (taken.handle.isNull()) taken.handle = AcDbHandle(group.TextView());
+            return;
         }
         // Careless programs write the layer behind the wrong marker.
         const bool strayLayer =
-            group.code == kLayerCode && FindGroup(parts.properties, kLayerCode).code == 0;
+            group.code == kLayerCode && FindGroup(taken.properties, kLayerCode).code == 0;
         if ((shared && IsProperty(group.code)) || strayLayer) {
-            parts.properties.push_back(std::move(group));
+            taken.properties.Append(group);
         } else if (shared && IsForeignProperty(group.code)) {
             if (foreign.empty()) foreign.push_back({kSubclassCode, kEntitySubclass});
-            foreign.push_back(std::move(group));
+            foreign.push_back(group);
         } else {
-            if (&*kept != &group) *kept = std::move(group);
-            ++kept;
+            taken.fields.Append(group);
         }
-    }
-    fields.erase(kept, fields.end());
+    });
     parts.kept.insert(parts.kept.end(), foreign.begin(), foreign.end());
     return parts;
 }

@@ -14,16 +14,40 @@ inline const QString kEntitySubclass = QStringLiteral("AcDbEntity");
 inline const QString kReactorsBracket = QStringLiteral("{ACAD_REACTORS");
 inline const QString kExtensionBracket = QStringLiteral("{ACAD_XDICTIONARY");
 
+// Groups taken from a record. In the usual order of a record they lie side by side there, and
+// this only points at them: the records outlive the reading. It holds a copy of its own once they
+// had to be gathered from several places, or were changed.
+class GroupRun {
+public:
+    using Groups = std::span<const DxfGroup>;
+
+    GroupRun() = default;
+    explicit GroupRun(DxfGroups own) : m_own(std::make_unique<DxfGroups>(std::move(own))) {}
+
+    Groups View() const { return m_own ? Groups(*m_own) : m_view; }
+    operator Groups() const { return View(); }
+
+    // `group` is in the record, and comes after those taken before.
+    void Append(const DxfGroup& group);
+    // Its groups as a copy of its own, to change.
+    DxfGroups& Own();
+
+private:
+    Groups m_view;
+    std::unique_ptr<DxfGroups> m_own;  // apart, as most runs have none
+};
+
 struct RecordParts {
     AcDbHandle handle;
     AcDbHandle owner;
     std::vector<AcDbHandle> reactors;
-    DxfGroups kept;        // the start of its foreign groups
-    DxfGroups properties;  // of an entity: layer, linetype, colour, visibility, space
-    DxfGroups fields;
+    DxfGroups kept;       // the start of its foreign groups
+    GroupRun properties;  // of an entity: layer, linetype, colour, visibility, space
+    GroupRun fields;
     std::span<const DxfGroup> xdata;  // in the record
 };
 
+// The parts point into `record`.
 RecordParts SplitObject(const Record& record);
 RecordParts SplitEntity(const Record& record);
 

@@ -34,11 +34,17 @@ public:
     GroupArena(const GroupArena&) = delete;
     GroupArena& operator=(const GroupArena&) = delete;
 
-    // Moves `groups` in, and answers where they are now.
-    std::span<const DxfGroup> Take(DxfGroups& groups);
+    // The block that the record being read goes on in, with room for one more group at its end,
+    // which is where a group is made.
+    DxfGroups& Room();
+    // Ends the record being read, and answers where its groups are.
+    std::span<const DxfGroup> Close();
+    // Takes the blocks of `other` behind its own, where its records keep pointing.
+    void Join(GroupArena&& other);
 
 private:
     std::vector<DxfGroups> m_blocks;
+    std::size_t m_start = 0;  // of the record being read, in the last block
 };
 
 struct Section {
@@ -49,8 +55,10 @@ struct Section {
 
 using Sections = std::map<QString, Section>;
 
-// Throws Damage.
-Sections ParseSections(QByteArrayView bytes);
+// Throws Damage. What follows the first section is parsed on several threads when it is at least
+// twice `chunkBytes` long, in chunks of about that size; 0 chooses chunks of a few megabytes at
+// least, one for each of up to eight cores. The answer is that of one thread.
+Sections ParseSections(QByteArrayView bytes, qsizetype chunkBytes = 0);
 
 // The first group of a code; one without a value when there is none.
 const DxfGroup& FindGroup(std::span<const DxfGroup> groups, int code);

@@ -96,12 +96,13 @@ std::optional<DxfGroups> ToLightweightPolyline(std::span<const DxfGroup> fields,
     return light;
 }
 
-void TakeVertexKind(std::span<const DxfGroup> polyline, DxfGroups& vertex) {
+void TakeVertexKind(std::span<const DxfGroup> polyline, GroupRun& vertex) {
     const std::int64_t kind = FindGroup(polyline, kFlagsCode).Integer();
     if ((kind & (kPolyline3d | kPolygonMesh | kPolyfaceMesh)) != kPolyline3d) return;
-    const auto flags = std::ranges::find(vertex, kFlagsCode, &DxfGroup::code);
-    if (flags == vertex.end()) {
-        vertex.push_back({kFlagsCode, std::int64_t{kVertex3d}});
+    DxfGroups& fields = vertex.Own();
+    const auto flags = std::ranges::find(fields, kFlagsCode, &DxfGroup::code);
+    if (flags == fields.end()) {
+        fields.push_back({kFlagsCode, std::int64_t{kVertex3d}});
     } else {
         flags->value = flags->Integer() | kVertex3d;
     }

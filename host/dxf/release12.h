@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/dxf/records.h"
+#include "host/dxf/record_parts.h"
 
 namespace host::dxf {
 
@@ -19,7 +19,7 @@ std::optional<DxfGroups> ToLightweightPolyline(std::span<const DxfGroup> fields,
                                                std::span<const Record> vertices);
 
 // A vertex of a polyline in space is one, whether its flags say so or not.
-void TakeVertexKind(std::span<const DxfGroup> polyline, DxfGroups& vertex);
+void TakeVertexKind(std::span<const DxfGroup> polyline, GroupRun& vertex);
 
 // The other way: the fields of the POLYLINE, and then those of each VERTEX.
 std::vector<DxfGroups> ToPolylineAndVertices(std::span<const DxfGroup> fields);

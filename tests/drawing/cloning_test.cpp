@@ -2,6 +2,7 @@
 
 #include "drawing_fixture.h"
 #include "host/drawing/loader.h"
+#include "host/drawing/recent_changes.h"
 
 namespace {
 
@@ -146,6 +147,37 @@ TEST_F(Loading, KeepsGivenHandlesAndCompletesTheDrawing) {
     EXPECT_THAT(layouts.layoutIds(),
                 ElementsAre(layouts.findLayoutNamed("Model"), layouts.findLayoutNamed("Layout1")));
     EXPECT_FALSE(LookUp(db.regAppTableId(), "Key").handle().isNull());
+}
+
+// A file brings its objects by the hundred thousand, mostly counted up one by one, but sometimes
+// far apart and in any order.
+TEST_F(Loading, FindsEveryObjectByItsHandle) {
+    constexpr std::uint64_t kLines = 5000, kStride = 7919;
+    const auto handleOf = [](std::uint64_t i) {
+        return AcDbHandle(i % 2 ? (kLines - i) * kStride : i + 0x10);
+    };
+    const std::uint64_t before = db.revision();
+    AcDbObjectIdArray lines;
+    {
+        host::DatabaseLoader loader(db);
+        const AcDbObjectId model = AddRecord<AcDbBlockTableRecord>(db, "*MODEL_SPACE")->objectId();
+        for (std::uint64_t i = 0; i < kLines; ++i) {
+            lines.push_back(AddLineTo(model));
+            EXPECT_TRUE(loader.SetHandle(lines.back(), handleOf(i)));
+        }
+        for (const std::uint64_t i : {0, 1, 4999})
+            EXPECT_FALSE(loader.SetHandle(AddLineTo(model), handleOf(i)));
+        loader.Finish();
+    }
+    for (std::uint64_t i = 0; i < kLines; ++i) {
+        EXPECT_EQ(db.getAcDbObjectId(handleOf(i)), lines[i]);
+        if (i % 2) {
+            EXPECT_TRUE(db.getAcDbObjectId(AcDbHandle(handleOf(i).value() - 1)).isNull());
+        }
+    }
+    // What a cache knew of the drawing before is all out of date.
+    EXPECT_GT(OpenForRead(lines.front())->revision(), before);
+    EXPECT_FALSE(host::EntitiesChangedSince(db.modelSpaceId(), before));
 }
 
 }  // namespace

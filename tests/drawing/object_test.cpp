@@ -20,6 +20,17 @@ TEST_F(Objects, AnErasedObjectKeepsItsHandleAndLookUpCreatesNothing) {
     EXPECT_GT(AddLine().handle(), line.handle());
 }
 
+TEST_F(Objects, RecordsAreFoundByNameInAnyCase) {
+    for (const QString& name :
+         {QString("Walls"), QString("\u00c4ste W\u00e4nde"), QString(100, u'W') + "all"}) {
+        SCOPED_TRACE(name.toStdString());
+        const AcDbObjectId layer = AddRecord<AcDbLayerTableRecord>(db, name)->objectId();
+        for (const QString& spelling : {name, name.toUpper(), name.toLower()})
+            EXPECT_EQ(LookUp(db.layerTableId(), spelling), layer);
+        EXPECT_TRUE(LookUp(db.layerTableId(), name.chopped(1)).isNull());
+    }
+}
+
 TEST(Handles, AreReadFromHexadecimalOfEitherCaseAndAnyLeadingZeros) {
     const std::pair<QString, std::uint64_t> cases[] = {{"1a", 0x1A},
                                                        {"00000000000000000002F", 0x2F},

@@ -56,7 +56,7 @@ void Store::Clear() {
     thumbnail.clear();
     saveMemory = {};
     m_applications.clear();
-    m_byHandle.clear();
+    m_byHandle.Clear();
     m_lastTouched.clear();
     m_stubs.clear();
     m_nextHandle = 1;
@@ -81,7 +81,7 @@ AcDbStub& Store::AddUnlisted(std::unique_ptr<AcDbObject> object, AcDbObjectId ow
     if (!m_loading) SetHandle(stub, Handseed());
     journal.RecordCreation(stub);
     Touch(stub);
-    if (auto* entity = dynamic_cast<AcDbEntity*>(stub.object.get())) {
+    if (AcDbEntity* entity = stub.object->asEntity()) {
         stub.isEntity = true;
         SettleEntity(*entity);
     }
@@ -124,6 +124,7 @@ bool Store::IsDefinition(const AcDbStub& record) const {
 }
 
 void Store::Touch(AcDbStub& stub) {
+    if (m_loading) return;  // the drawing is new as a whole, which EndLoading() says once
     ++m_revision;
     m_lastTouched.push_back(&stub);
     if (m_lastTouched.size() > kTouchesRemembered) m_lastTouched.pop_front();
@@ -163,6 +164,7 @@ void Store::RegisterApplications(XData xdata) {
 }
 
 void Store::TellAppended(AcDbStub& stub) {
+    if (IsQuiet()) return;  // as for every entity of a file that loads
     const auto object = HoldForCallbacks(stub);
     TellReactors([&](auto& reactor) { reactor.objectAppended(&database, object.get()); });
 }
@@ -193,9 +195,15 @@ void Store::BeginLoading() {
 }
 
 void Store::EndLoading() {
-    const std::size_t count = m_stubs.size();
-    for (std::size_t i = 1; i < count; ++i) SetHandle(m_stubs[i], Handseed());
     m_loading = false;
+    m_definitionsRevision = ++m_revision;
+    m_lastTouched.clear();
+    const std::size_t count = m_stubs.size();
+    for (std::size_t i = 1; i < count; ++i) {
+        SetHandle(m_stubs[i], Handseed());
+        m_stubs[i].revision = m_revision;
+    }
+    emit revisionSignal.Grown();
     const Quiet quiet(*this);
     for (std::size_t i = 1; i < count; ++i) {
         AcDbObject& object = *m_stubs[i].object;
@@ -209,7 +217,7 @@ void Store::EndLoading() {
 bool Store::SetHandle(AcDbStub& stub, AcDbHandle handle) {
     const bool absurd = handle.value() >= kHandleLimit && handle != Handseed();
     if (handle.isNull() || absurd || !stub.handle.isNull()) return false;
-    if (!m_byHandle.emplace(handle.value(), &stub).second) return false;
+    if (!m_byHandle.Insert(handle.value(), &stub)) return false;
     stub.handle = handle;
     m_nextHandle = std::max(m_nextHandle, handle.value() + 1);
     return true;
@@ -220,8 +228,7 @@ void Store::ReserveHandles(AcDbHandle seed) {
 }
 
 AcDbObjectId Store::Find(AcDbHandle handle) const {
-    const auto found = m_byHandle.find(handle.value());
-    return AcDbObjectId(found == m_byHandle.end() ? nullptr : found->second);
+    return AcDbObjectId(m_byHandle.Find(handle.value()));
 }
 
 const Header& Store::TheHeader() const {

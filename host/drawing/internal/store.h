@@ -4,10 +4,11 @@
 #pragma once
 
 #include <deque>
-#include <unordered_map>
+#include <memory_resource>
 
 #include "host/drawing/database.h"
 #include "host/drawing/internal/extents_sink.h"
+#include "host/drawing/internal/handle_index.h"
 #include "host/drawing/internal/journal.h"
 #include "host/drawing/layout.h"
 #include "host/drawing/revision_signal.h"
@@ -83,7 +84,7 @@ public:
     bool IsQuiet() const { return m_quiet > 0 || m_loading; }
 
     void BeginLoading();
-    void ExpectObjects(std::size_t count) { m_byHandle.reserve(count); }
+    void ExpectObjects(std::size_t count) { m_byHandle.Reserve(count); }
     void EndLoading();
     bool SetHandle(AcDbStub& stub, AcDbHandle handle);
     void ReserveHandles(AcDbHandle seed);
@@ -124,8 +125,11 @@ private:
     bool IsDefinition(const AcDbStub& record) const;
     void TellDependents(AcDbStub& source);
 
-    std::deque<AcDbStub> m_stubs;  // the header's is the first
-    std::unordered_map<std::uint64_t, AcDbStub*> m_byHandle;
+    // The stubs lie side by side in chunks of their own, and not each few of them wherever the heap
+    // had room, so that a walk through many of them stays within a few pages.
+    std::pmr::unsynchronized_pool_resource m_stubMemory;
+    std::pmr::deque<AcDbStub> m_stubs{&m_stubMemory};  // the header's is the first
+    HandleIndex m_byHandle;
     AcDbObjectIdArray m_applications;  // by XDataApplication::key
     std::deque<AcDbStub*> m_lastTouched;
     std::uint64_t m_nextHandle = 1;

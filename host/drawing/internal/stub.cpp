@@ -1,5 +1,7 @@
 #include "host/drawing/internal/stub.h"
 
+#include <array>
+
 #include "host/drawing/internal/store.h"
 
 void AcDbStub::list() {
@@ -33,6 +35,27 @@ AcDbObjectIdArray AcDbStub::memberIds() const {
     return ids;
 }
 
+namespace {
+
+constexpr qsizetype kShortName = 64;
+
+// The key of `name` among the names of members. Entities look up the names of their layers,
+// styles and blocks by the thousand, and most are short and of ASCII: those are folded into
+// `buffer`, which the key then points at, without taking memory.
+QString FoldedName(const QString& name, std::array<char16_t, kShortName>& buffer) {
+    if (name.size() > kShortName) return name.toCaseFolded();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0x80) return name.toCaseFolded();
+        buffer[i] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    }
+    return QString::fromRawData(reinterpret_cast<const QChar*>(buffer.data()), name.size());
+}
+
+}  // namespace
+
 AcDbObjectId AcDbStub::member(const QString& name) const {
-    return AcDbObjectId(members ? members->byName.value(name.toCaseFolded()) : nullptr);
+    if (!members) return {};
+    std::array<char16_t, kShortName> buffer;
+    return AcDbObjectId(members->byName.value(FoldedName(name, buffer)));
 }
