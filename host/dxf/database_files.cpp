@@ -1,7 +1,6 @@
 // Reading a drawing from its file, and the member of the database that writes it.
 
 #include <future>
-#include <system_error>
 
 #include "host/drawing/database.h"
 #include "host/dxf/drawing_reader.h"
@@ -25,18 +24,14 @@ Acad::ErrorStatus Fail(Acad::ErrorStatus status, const QString& sentence, QStrin
 // user should not wait for it.
 constexpr qsizetype kFreedAside = 4 << 20;
 
-// Frees `sections` beside the work that follows. The sections freed before are waited for first,
-// as they are when the program ends.
+// Frees `sections` beside the work that follows, or when the next drawing is read if no thread is
+// to be had. The sections freed before are waited for first, as they are when the program ends.
 void FreeAside(host::dxf::Sections sections) {
     static std::future<void> freeing;
     if (freeing.valid()) freeing.wait();
-    try {
-        freeing = std::async(std::launch::async, [doomed = std::move(sections)]() mutable {
-            host::dxf::Sections().swap(doomed);
-        });
-    } catch (const std::system_error&) {
-        // no thread to be had: `sections` goes here, then
-    }
+    freeing = std::async(
+        std::launch::async | std::launch::deferred,
+        [doomed = std::move(sections)]() mutable { host::dxf::Sections().swap(doomed); });
 }
 
 // Null for what may be an ASCII DXF file.
