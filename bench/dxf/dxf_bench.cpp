@@ -68,10 +68,12 @@ QString ForeignDrawing(const QString& kind, int size, const QTemporaryDir& folde
     return path;
 }
 
-// As the user saves: with a new preview.
+// As the user saves: with a new preview, drawn while the rest is written.
 void Save(AcDbDatabase& drawing, const QString& path) {
-    host::StorePreview(drawing);
-    if (drawing.dxfOut(path) != Acad::eOk) throw std::runtime_error("The drawing was not saved.");
+    const auto preview = [&] { host::StorePreview(drawing); };
+    if (drawing.dxfOut({.path = path, .drawing = true}, AcDb::kDHL_CURRENT, nullptr, preview) !=
+        Acad::eOk)
+        throw std::runtime_error("The drawing was not saved.");
 }
 
 struct ForeignTimes {

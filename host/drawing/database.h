@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_set>
@@ -98,11 +99,13 @@ public:
 
     // Defined in host/dxf, which reads the file too. On failure `error` gets a sentence for the
     // user. A file that is there is replaced only as support::JudgeReplacing allows; with a path
-    // alone, when it is the file named.
+    // alone, when it is the file named. `alongside` runs while most of the file is written on
+    // another thread: it may read the drawing and set its thumbnail bitmap, which is written
+    // after it, but change nothing else.
     Acad::ErrorStatus dxfOut(const QString& path, AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT,
                              QString* error = nullptr) const;
     Acad::ErrorStatus dxfOut(const support::Target& target, AcDb::AcDbDwgVersion version,
-                             QString* error) const;
+                             QString* error, const std::function<void()>& alongside = {}) const;
 
     // Null when no object has the handle. An erased object keeps its own.
     AcDbObjectId getAcDbObjectId(AcDbHandle handle) const;

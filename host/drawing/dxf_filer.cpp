@@ -145,8 +145,9 @@ void DxfOutFiler::Subclass(const char* name) {
     // alone, as a large drawing asks for them hundreds of thousands of times.
     constexpr int kRecentBits = 6;
     constexpr std::uint64_t kScatter = 0x9e3779b97f4a7c15ULL;  // Fibonacci hashing
-    static std::unordered_map<const char*, QString> texts;
-    static std::array<std::pair<const char*, const QString*>, 1 << kRecentBits> recent{};
+    // Of each thread, as a drawing may be written beside one that is read.
+    thread_local std::unordered_map<const char*, QString> texts;
+    thread_local std::array<std::pair<const char*, const QString*>, 1 << kRecentBits> recent{};
     const std::uint64_t slot = (std::bit_cast<std::uintptr_t>(name) * kScatter) >>
                                (std::numeric_limits<std::uint64_t>::digits - kRecentBits);
     auto& [address, text] = recent[slot];

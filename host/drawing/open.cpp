@@ -5,6 +5,10 @@
 
 namespace {
 
+// Every open asks, so it is found at a fixed place beside the thread's other data and not looked
+// up: the library is loaded with the program.
+thread_local bool t_uncounted __attribute__((tls_model("initial-exec"))) = false;
+
 bool IsOnLockedLayer(const AcDbStub& stub) {
     if (!stub.isEntity || stub.store->IsQuiet()) return false;
     const AcDbObjectId layerId = static_cast<const AcDbEntity&>(*stub.object).layerId();
@@ -20,11 +24,14 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb:
     if (id.isNull()) return Acad::eNullObjectId;
     AcDbStub& stub = *id.stub();
     if (!stub.object || (!openErased && stub.isErased())) return Acad::eWasErased;
-    if (mode == AcDb::kForWrite) {
-        if (!openLocked && IsOnLockedLayer(stub)) return Acad::eOnLockedLayer;
-        ++stub.writers;
+    Q_ASSERT(!t_uncounted || mode == AcDb::kForRead);
+    if (!t_uncounted) {
+        if (mode == AcDb::kForWrite) {
+            if (!openLocked && IsOnLockedLayer(stub)) return Acad::eOnLockedLayer;
+            ++stub.writers;
+        }
+        ++stub.opens;
     }
-    ++stub.opens;
     object = stub.object.get();
     return Acad::eOk;
 }
@@ -45,7 +52,18 @@ void FetchAhead(std::span<const AcDbObjectId> ids, std::size_t next) {
 }
 
 void acdbCloseAcDbObject(AcDbObject& object, AcDb::OpenMode mode) {
+    if (t_uncounted) return;
     AcDbStub& stub = *object.objectId().stub();
     if (mode == AcDb::kForWrite) --stub.writers;
     if (--stub.opens == 0) stub.upgraded = false;
 }
+
+namespace host {
+
+ReadingAlongside::ReadingAlongside() : m_before(std::exchange(t_uncounted, true)) {}
+
+ReadingAlongside::~ReadingAlongside() {
+    t_uncounted = m_before;
+}
+
+}  // namespace host

@@ -15,6 +15,24 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb:
                                      bool openErased = false, bool openLocked = false);
 void acdbCloseAcDbObject(AcDbObject& object, AcDb::OpenMode mode);
 
+namespace host {
+
+// While one lives, its thread reads a drawing beside the thread that owns it, which waits for the
+// reading to end and changes nothing meanwhile. What this thread opens for read is not counted:
+// counts are its owner's, and no two threads may change them at once.
+class ReadingAlongside {
+public:
+    ReadingAlongside();
+    ~ReadingAlongside();
+    ReadingAlongside(const ReadingAlongside&) = delete;
+    ReadingAlongside& operator=(const ReadingAlongside&) = delete;
+
+private:
+    bool m_before;
+};
+
+}  // namespace host
+
 // NOLINTBEGIN(readability-identifier-naming): the platform's interface keeps its names.
 // Holds an open object, or nothing when it could not be opened or is of another class.
 template <class Object>

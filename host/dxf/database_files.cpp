@@ -82,12 +82,14 @@ Acad::ErrorStatus AcDbDatabase::dxfOut(const QString& path, AcDb::AcDbDwgVersion
 }
 
 Acad::ErrorStatus AcDbDatabase::dxfOut(const support::Target& target, AcDb::AcDbDwgVersion version,
-                                       QString* error) const {
+                                       QString* error,
+                                       const std::function<void()>& alongside) const {
     if (modelSpaceId().isNull())
         return Fail(Acad::eNoDatabase, "There is no drawing to save.", error);
     AcDbSaveMemory memory;
     const support::Outcome outcome = support::ReplaceFile(target, [&](QIODevice& device) {
-        return host::dxf::DrawingWriter::Write(*this, version == AcDb::kDHL_1009, device, memory);
+        return host::dxf::DrawingWriter::Write(*this, version == AcDb::kDHL_1009, device, memory,
+                                               alongside);
     });
     if (!outcome) return Fail(Acad::eFileWriteError, outcome.error, error);
     rememberSave(std::move(memory));

@@ -2,6 +2,9 @@
 
 #include <QIODevice>
 
+#include <future>
+
+#include "host/drawing/open.h"
 #include "host/dxf/group_codes.h"
 #include "host/dxf/group_writer.h"
 #include "host/dxf/header_section.h"
@@ -41,13 +44,20 @@ std::string Release12Comments(const AcDbDatabase& database) {
 }  // namespace
 
 bool DrawingWriter::Write(const AcDbDatabase& database, bool release12, QIODevice& device,
-                          AcDbSaveMemory& memory) {
+                          AcDbSaveMemory& memory, const std::function<void()>& alongside) {
     DrawingWriter writer(database, release12);
-    SectionWriter blocks = writer.NewSection("BLOCKS");
-    SectionWriter entities = writer.NewSection("ENTITIES");
-    writer.WriteBlocks(blocks, entities);
-    std::optional<SectionWriter> objects;
-    if (!release12) objects.emplace(writer.ObjectsSection());
+    std::optional<Body> body;
+    if (alongside) {
+        auto writing = std::async(std::launch::async, [&] {
+            const ReadingAlongside reading;
+            return writer.WriteBody();
+        });
+        alongside();
+        body.emplace(writing.get());
+    } else {
+        body.emplace(writer.WriteBody());
+    }
+    writer.m_extents = database.extents();  // once the preview has measured them
     SectionWriter tables = writer.TablesSection();
 
     bool written = !release12 || Put(Release12Comments(database), device);
@@ -57,10 +67,10 @@ bool DrawingWriter::Write(const AcDbDatabase& database, bool release12, QIODevic
     put(writer.HeaderSection());
     if (!release12) put(writer.ClassesSection());
     put(std::move(tables));
-    put(std::move(blocks));
-    put(std::move(entities));
+    put(std::move(body->blocks));
+    put(std::move(body->entities));
     if (!release12) {
-        put(*std::move(objects));
+        put(*std::move(body->objects));
         for (const auto& [name, groups] : database.foreignContent().sections) {
             if (name == kClassesName) continue;
             SectionWriter section = writer.NewSection(name);
@@ -74,11 +84,17 @@ bool DrawingWriter::Write(const AcDbDatabase& database, bool release12, QIODevic
     return written && Put("  0\nEOF\n", device);
 }
 
+DrawingWriter::Body DrawingWriter::WriteBody() {
+    SectionWriter blocks = NewSection("BLOCKS");
+    SectionWriter entities = NewSection("ENTITIES");
+    WriteBlocks(blocks, entities);
+    std::optional<SectionWriter> objects;
+    if (!m_release12) objects.emplace(ObjectsSection());
+    return {std::move(blocks), std::move(entities), std::move(objects)};
+}
+
 DrawingWriter::DrawingWriter(const AcDbDatabase& database, bool release12)
-    : m_database(database),
-      m_release12(release12),
-      m_extents(database.extents()),
-      m_nextHandle(database.handseed().value()) {}
+    : m_database(database), m_release12(release12), m_nextHandle(database.handseed().value()) {}
 
 QString FileRecordKey(AcDbHandle owner, const QString& role, int index) {
     return owner.text() + u'/' + role + u'/' + QString::number(index);

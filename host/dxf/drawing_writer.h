@@ -7,6 +7,8 @@
 #include <QSet>
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <typeinfo>
 
 #include "host/dxf/field_list.h"
@@ -26,11 +28,19 @@ QString FileRecordKey(AcDbHandle owner, const QString& role, int index);
 class DrawingWriter : private FieldList::Blocks {
 public:
     // False when the device fails. `memory` gets what the file gave to records that exist only
-    // in it, for the next save to give them again.
+    // in it, for the next save to give them again. `alongside` runs on this thread while another
+    // writes all but the header and the preview, which come from the drawing as it leaves them.
+    // It may read the drawing and change its preview and the measure of its extents, no more.
     static bool Write(const AcDbDatabase& database, bool release12, QIODevice& device,
-                      AcDbSaveMemory& memory);
+                      AcDbSaveMemory& memory, const std::function<void()>& alongside = {});
 
 private:
+    // What does not depend on the extents and the preview.
+    struct Body {
+        SectionWriter blocks, entities;
+        std::optional<SectionWriter> objects;
+    };
+
     struct Block {
         QString name;
         AcDbHandle handle;
@@ -58,6 +68,7 @@ private:
     SectionWriter HeaderSection() const;
     SectionWriter ClassesSection() const;
     SectionWriter PreviewSection() const;
+    Body WriteBody();
 
     // write_blocks.cpp
     void ListBlocks();
@@ -107,7 +118,7 @@ private:
 
     const AcDbDatabase& m_database;
     bool m_release12;
-    AcDbExtents m_extents;
+    AcDbExtents m_extents;  // of the model, for the header and the model's view
     std::uint64_t m_nextHandle;
     AcDbHandle m_defaultPlotStyle;
 

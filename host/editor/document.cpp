@@ -83,9 +83,11 @@ support::Outcome AcApDocument::saveAs(const QString& path) {
     target.settled = true;
 
     const BusyScope busy("Saving " + QFileInfo(file).fileName());
-    host::TheSession().frontend.DocumentSaving(*this);
+    host::Frontend& frontend = host::TheSession().frontend;
+    frontend.DocumentSaving(*this);
     QString error;
-    if (const auto status = m_database->dxfOut(target, AcDb::kDHL_CURRENT, &error);
+    const auto preview = [&] { frontend.DocumentPreview(*this); };
+    if (const auto status = m_database->dxfOut(target, AcDb::kDHL_CURRENT, &error, preview);
         status != Acad::eOk) {
         return {error.isEmpty() ? acadErrorStatusText(status) : error};
     }

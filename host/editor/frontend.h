@@ -149,8 +149,11 @@ public:
 
     virtual void DocumentOpened(AcApDocument&) {}
     virtual void DocumentActivated(AcApDocument&) {}
-    // The moment to store the view and a preview image in its database.
+    // The moment to store the view in its database, before it is written.
     virtual void DocumentSaving(AcApDocument&) {}
+    // Stores a preview image in its database while another thread writes the rest of it: reads
+    // the drawing and changes nothing else.
+    virtual void DocumentPreview(AcApDocument&) {}
     virtual void DocumentClosing(AcApDocument&) {}
     // A command has ended: its name, modified state, layouts, UCS and undo state may be new.
     virtual void DocumentChanged(AcApDocument&) {}

@@ -2,6 +2,7 @@
 
 #include "host/view/preview.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "host/drawing/entities/polyline.h"
 #include "host/view/palette.h"
 #include "host/view/preview_bitmap.h"
+#include "support/replacing.h"
 
 namespace {
 
@@ -121,6 +123,28 @@ TEST_F(Dxf, ASavedPreviewTakesAFewKilobytesAndOtherProgramsReadTheFile) {
     EXPECT_LT(file.indexOf("ENDSEC", preview) - preview, 10'000);
     Audit();
     EXPECT_EQ(Open()->thumbnailBitmap(), drawing.thumbnailBitmap());
+}
+
+// The preview is drawn on one thread while another writes the rest of the file; the header and
+// the model's view take the extents that the preview measured.
+TEST_F(Dxf, APreviewDrawnWhileTheFileIsWrittenGivesTheFileOfAPreviewDrawnBefore) {
+    const QStringList drawings =
+        QDir(harness::SourcePath("tests/dxf/drawings")).entryList({"*.dxf"});
+    ASSERT_FALSE(drawings.isEmpty());
+    for (const QString& name : drawings) {
+        SCOPED_TRACE(name.toStdString());
+        const QString source = harness::SourcePath("tests/dxf/drawings/" + name);
+        AcDbDatabase before(false), alongside(false);
+        ASSERT_EQ(host::dxf::ReadDxfFile(before, source), Acad::eOk);
+        ASSERT_EQ(host::dxf::ReadDxfFile(alongside, source), Acad::eOk);
+        StorePreview(before);
+        ASSERT_EQ(before.dxfOut(Path("before.dxf")), Acad::eOk);
+        const auto preview = [&] { StorePreview(alongside); };
+        ASSERT_EQ(alongside.dxfOut({.path = Path("alongside.dxf"), .drawing = true},
+                                   AcDb::kDHL_CURRENT, nullptr, preview),
+                  Acad::eOk);
+        EXPECT_EQ(harness::ReadFile(Path("alongside.dxf")), harness::ReadFile(Path("before.dxf")));
+    }
 }
 
 }  // namespace

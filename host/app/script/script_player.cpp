@@ -118,7 +118,11 @@ void ScriptPlayer::DocumentSaving(AcApDocument& document) {
         view.direction = kSouthEast.normal();
         database.setModelView(view);
     }
-    StorePreview(database);
+}
+
+void ScriptPlayer::DocumentPreview(AcApDocument& document) {
+    if (m_display) return m_display->DocumentPreview(document);
+    StorePreview(*document.database());
 }
 
 std::optional<QString> ScriptPlayer::NextAnswer(const QString& prompt, bool mayEnd) {

@@ -56,6 +56,7 @@ public:
     void DocumentClosing(AcApDocument& it) override { Show(&Frontend::DocumentClosing, it); }
     void DocumentChanged(AcApDocument& it) override { Show(&Frontend::DocumentChanged, it); }
     void DocumentSaving(AcApDocument& document) override;
+    void DocumentPreview(AcApDocument& document) override;
 
 private:
     template <class Member, class... Arguments>

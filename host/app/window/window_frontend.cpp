@@ -228,6 +228,9 @@ void WindowFrontend::DocumentActivated(AcApDocument& document) {
 
 void WindowFrontend::DocumentSaving(AcApDocument& document) {
     if (&document == curDoc()) m_workspace->Model()->StoreView();
+}
+
+void WindowFrontend::DocumentPreview(AcApDocument& document) {
     StorePreview(*document.database());
 }
 

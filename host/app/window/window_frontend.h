@@ -57,6 +57,7 @@ public:
     void DocumentOpened(AcApDocument&) override { Refresh(); }
     void DocumentActivated(AcApDocument&) override;
     void DocumentSaving(AcApDocument& document) override;
+    void DocumentPreview(AcApDocument& document) override;
     void DocumentClosing(AcApDocument& document) override { m_workspace->Forget(document); }
     void DocumentChanged(AcApDocument&) override { Refresh(); }
 
