@@ -44,8 +44,9 @@ std::string Release12Comments(const AcDbDatabase& database) {
 }  // namespace
 
 bool DrawingWriter::Write(const AcDbDatabase& database, bool release12, QIODevice& device,
-                          AcDbSaveMemory& memory, const std::function<void()>& alongside) {
-    DrawingWriter writer(database, release12);
+                          AcDbSaveMemory& memory, const std::function<void()>& alongside,
+                          std::size_t entitiesPerThread) {
+    DrawingWriter writer(database, release12, entitiesPerThread);
     std::optional<Body> body;
     if (alongside) {
         auto writing = std::async(std::launch::async, [&] {
@@ -93,8 +94,12 @@ DrawingWriter::Body DrawingWriter::WriteBody() {
     return {std::move(blocks), std::move(entities), std::move(objects)};
 }
 
-DrawingWriter::DrawingWriter(const AcDbDatabase& database, bool release12)
-    : m_database(database), m_release12(release12), m_nextHandle(database.handseed().value()) {}
+DrawingWriter::DrawingWriter(const AcDbDatabase& database, bool release12,
+                             std::size_t entitiesPerThread)
+    : m_database(database),
+      m_release12(release12),
+      m_entitiesPerThread(entitiesPerThread),
+      m_nextHandle(database.handseed().value()) {}
 
 QString FileRecordKey(AcDbHandle owner, const QString& role, int index) {
     return owner.text() + u'/' + role + u'/' + QString::number(index);

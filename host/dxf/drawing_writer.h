@@ -9,14 +9,12 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <typeinfo>
 
-#include "host/dxf/field_list.h"
+#include "host/dxf/entity_lookups.h"
 #include "host/dxf/section_writer.h"
 #include "host/dxf/table_forms.h"
 #include "host/solids/body.h"
 
-class AcDbShapeEntity;
 class QIODevice;
 
 namespace host::dxf {
@@ -31,8 +29,14 @@ public:
     // in it, for the next save to give them again. `alongside` runs on this thread while another
     // writes all but the header and the preview, which come from the drawing as it leaves them.
     // It may read the drawing and change its preview and the measure of its extents, no more.
+    // A block of many entities is written on several threads, each given at least
+    // `entitiesPerThread` of them; the bytes are the same however many write it.
     static bool Write(const AcDbDatabase& database, bool release12, QIODevice& device,
-                      AcDbSaveMemory& memory, const std::function<void()>& alongside = {});
+                      AcDbSaveMemory& memory, const std::function<void()>& alongside = {},
+                      std::size_t entitiesPerThread = kEntitiesPerThread);
+
+    // Fewer are written sooner on one thread than a thread is started and joined.
+    static constexpr std::size_t kEntitiesPerThread = 8192;
 
 private:
     // What does not depend on the extents and the preview.
@@ -58,7 +62,7 @@ private:
         bool onPaper = false;
     };
 
-    DrawingWriter(const AcDbDatabase& database, bool release12);
+    DrawingWriter(const AcDbDatabase& database, bool release12, std::size_t entitiesPerThread);
 
     // drawing_writer.cpp
     // For a record that exists only in the file: the handle that the last save gave to the one
@@ -77,12 +81,7 @@ private:
     QString SheetName(AcDbObjectId sheet);
     void WriteBlocks(SectionWriter& blocks, SectionWriter& entities);
     void WriteBlock(const Block& block, SectionWriter& blocks, SectionWriter& entities);
-    const QString& NameOf(AcDbObjectId record);
-    QString LayerOf(const AcDbEntity& entity);
-    const AcDbShapeEntity* ShapeOf(const AcDbEntity& entity);
-    void WriteProperties(const AcDbEntity& entity, bool onPaper, FieldList& out);
     void WriteEntity(const AcDbEntity& entity, const Place& place);
-    DxfGroups SpareFields();  // for the fields of the next entity
     AcDbHandle EntityHandle(const AcDbEntity& entity, const QString& type, const Place& place);
     void WriteRecord(const QString& type, std::span<const DxfGroup> fields, const QString& layer,
                      const Place& place, AcDbHandle handle = {});
@@ -93,6 +92,9 @@ private:
     void AddUnreferencedDimensionBlocks();
     QString ShapeBlockName(const ShapePointer& shape);
     void NoteUseOfBlock(const QString& name);
+
+    // write_entities.cpp
+    void WriteEntities(const AcDbObjectIdArray& ids, const Place& place);
 
     // write_tables.cpp
     SectionWriter TablesSection();
@@ -118,6 +120,7 @@ private:
 
     const AcDbDatabase& m_database;
     bool m_release12;
+    std::size_t m_entitiesPerThread;
     AcDbExtents m_extents;  // of the model, for the header and the model's view
     std::uint64_t m_nextHandle;
     AcDbHandle m_defaultPlotStyle;
@@ -133,13 +136,11 @@ private:
     int m_lastAnonymousNumber = 0;
 
     const AcDbEntity* m_writing = nullptr;  // whose fields are being gathered
-    std::vector<DxfGroups> m_spareFields;   // of entities written, to be filled again
+    EntityLookups m_lookups;                // of this thread
     AcDbSaveMemory m_memory;                // of this save
     QHash<QString, int> m_roleCounts;       // of the records so far, by owner and role
     QSet<std::uint64_t> m_reusedHandles;
     QHash<QString, AcDbObjectId> m_reservedNames;  // in upper case, for the entities that had them
-    std::unordered_map<AcDbObjectId, QString> m_recordNames;  // of layers and linetypes, as met
-    std::unordered_map<const std::type_info*, bool> m_shapeClasses;  // whether each is a shape
 };
 
 }  // namespace host::dxf

@@ -85,6 +85,19 @@ void GroupWriter::Grow(std::size_t size) {
     m_room = room;
 }
 
+// What follows is written into the room left in the last piece taken over.
+void GroupWriter::Append(GroupWriter&& other) {
+    if (other.m_pieces.empty()) return;
+    if (!m_pieces.empty()) m_sizes.push_back(m_size);
+    m_sizes.insert(m_sizes.end(), other.m_sizes.begin(), other.m_sizes.end());
+    std::ranges::move(other.m_pieces, std::back_inserter(m_pieces));
+    m_size = other.m_size;
+    m_room = other.m_room;
+    other.m_pieces.clear();
+    other.m_sizes.clear();
+    other.m_size = other.m_room = 0;
+}
+
 std::vector<std::string_view> GroupWriter::Pieces() const {
     std::vector<std::string_view> pieces;
     for (std::size_t i = 0; i < m_pieces.size(); ++i)

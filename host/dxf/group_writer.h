@@ -23,6 +23,8 @@ public:
     void Real(int code, double value);
     void Integer(int code, std::int64_t value);
     void Handle(int code, AcDbHandle handle);
+    // Takes over what `other` wrote, to follow what this one has written; no byte is copied.
+    void Append(GroupWriter&& other);
 
     // What was written, in pieces that follow one another.
     std::vector<std::string_view> Pieces() const;

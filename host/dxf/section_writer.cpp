@@ -7,8 +7,11 @@
 
 namespace host::dxf {
 
+SectionWriter::SectionWriter(const AcDbDatabase& database, bool release12)
+    : m_database(database), m_release12(release12), m_out(!release12) {}
+
 SectionWriter::SectionWriter(const AcDbDatabase& database, bool release12, const QString& name)
-    : m_database(database), m_release12(release12), m_out(!release12) {
+    : SectionWriter(database, release12) {
     m_out.Text(kTypeCode, u"SECTION");
     m_out.Text(kNameCode, name);
 }

@@ -20,6 +20,8 @@ struct RecordHead {
 class SectionWriter {
 public:
     SectionWriter(const AcDbDatabase& database, bool release12, const QString& name);
+    // Records to be joined to a section, which this does not open.
+    SectionWriter(const AcDbDatabase& database, bool release12);
 
     // A record that exists only in the file.
     void Write(const RecordHead& head, std::span<const DxfGroup> fields);
@@ -29,6 +31,9 @@ public:
                std::span<const DxfGroup> defaults = {});
     // Groups as they are, but for those that the release does not have.
     void Write(std::span<const DxfGroup> groups);
+
+    // The records that `part` holds follow those written so far.
+    void Append(SectionWriter&& part) { m_out.Append(std::move(part.m_out)); }
 
     // Makes null those pointers that lead to nothing.
     void ClearDeadPointers(DxfGroups& groups) const;

@@ -15,13 +15,6 @@ namespace {
 constexpr int kAnonymousFlag = 1, kHasAttributesFlag = 2, kExternalFlag = 4;
 const QString kLayerZero = QStringLiteral("0");
 
-void WritePlace(const QString& layer, bool onPaper, FieldList& out) {
-    // Every entity has the marker: written from its constant, it needs no look-up.
-    if (!out.IsRelease12()) out.Text(kSubclassCode, kEntitySubclass);
-    if (onPaper) out.Integer(kPaperSpaceCode, 1);
-    out.Text(kLayerCode, layer);
-}
-
 DxfGroups BeginFields(const QString& name, const AcDbBlockTableRecord* block,
                       const AcDbFrameHandles& frame, bool release12) {
     const bool external = block && block->isFromExternalReference();
@@ -41,35 +34,6 @@ DxfGroups BeginFields(const QString& name, const AcDbBlockTableRecord* block,
 }
 
 }  // namespace
-
-// Every entity names its layer and linetype: opening the record each time would cost more than
-// writing the entity's numbers. The names cannot change while the drawing is written.
-const QString& DrawingWriter::NameOf(AcDbObjectId record) {
-    const auto [found, isNew] = m_recordNames.try_emplace(record);
-    if (isNew) found->second = RecordName(record);
-    return found->second;
-}
-
-QString DrawingWriter::LayerOf(const AcDbEntity& entity) {
-    const QString& layer = NameOf(entity.layerId());
-    return layer.isEmpty() ? kLayerZero : layer;
-}
-
-// A cast that fails walks the whole tree of classes, and its answer is the same for every
-// entity of a class.
-const AcDbShapeEntity* DrawingWriter::ShapeOf(const AcDbEntity& entity) {
-    const auto [found, isNew] = m_shapeClasses.try_emplace(&typeid(entity));
-    if (isNew) found->second = dynamic_cast<const AcDbShapeEntity*>(&entity) != nullptr;
-    return found->second ? static_cast<const AcDbShapeEntity*>(&entity) : nullptr;
-}
-
-void DrawingWriter::WriteProperties(const AcDbEntity& entity, bool onPaper, FieldList& out) {
-    WritePlace(LayerOf(entity), onPaper, out);
-    if (const QString& linetype = NameOf(entity.linetypeId()); !linetype.isEmpty())
-        out.Text(kLinetypeCode, linetype);
-    if (entity.colorIndex() != kColorByLayer) out.Integer(kColorCode, entity.colorIndex());
-    if (!entity.isVisible()) out.Integer(kInvisibleCode, 1);
-}
 
 // A file knows the current sheet by its space having the name without a number.
 void DrawingWriter::ListBlocks() {
@@ -149,16 +113,12 @@ void DrawingWriter::WriteBlock(const Block& block, SectionWriter& blocks, Sectio
 
     const AcDbFrameHandles handles = block.id.isNull() ? block.frame : FrameOf(block.id);
     const bool layered = !handles.layer.isNull() && !handles.layer.isErased();
-    const QString layer = layered ? NameOf(handles.layer) : kLayerZero;
+    const QString layer = layered ? m_lookups.NameOf(handles.layer) : kLayerZero;
     if (framed) {
         WriteRecord("BLOCK", BeginFields(block.name, record.get(), handles, m_release12), layer,
                     frame, handles.begin);
     }
-    const AcDbObjectIdArray ids = block.redrawn ? AcDbObjectIdArray() : EntityIds(block.id);
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        FetchAhead(ids, i);
-        WriteEntity(*OpenForRead<AcDbEntity>(ids[i]), place);
-    }
+    if (!block.redrawn) WriteEntities(EntityIds(block.id), place);
     for (const auto& entity : block.entities) WriteEntity(*entity, place);
     if (const MeshPointer mesh = block.shape ? ShapeMesh(*block.shape) : nullptr) {
         for (const MadeRecord& face : MeshRecords(*mesh, m_release12))
@@ -171,7 +131,7 @@ void DrawingWriter::WriteBlock(const Block& block, SectionWriter& blocks, Sectio
 }
 
 void DrawingWriter::WriteEntity(const AcDbEntity& entity, const Place& place) {
-    const AcDbShapeEntity* shape = ShapeOf(entity);
+    const AcDbShapeEntity* shape = m_lookups.ShapeOf(entity);
     QString type = shape ? QStringLiteral("INSERT") : entity.dxfName();
     const bool oldPolyline = m_release12 && type == u"LWPOLYLINE";
     if (oldPolyline) type = "POLYLINE";
@@ -180,8 +140,8 @@ void DrawingWriter::WriteEntity(const AcDbEntity& entity, const Place& place) {
         return;
     }
 
-    FieldList out(m_release12, this, SpareFields());
-    WriteProperties(entity, place.onPaper, out);
+    FieldList out(m_release12, this, m_lookups.SpareFields());
+    m_lookups.WriteProperties(entity, place.onPaper, out);
     std::vector<DxfGroups> polyline;
     if (shape) {
         WriteShapeReference(*shape, ShapeBlockName(shape->body().shape), out);
@@ -200,32 +160,25 @@ void DrawingWriter::WriteEntity(const AcDbEntity& entity, const Place& place) {
     const AcDbHandle handle = EntityHandle(entity, type, place);
     place.section.ClearDeadPointers(out.groups);
     place.section.Write({type, handle, place.owner}, entity, out.groups);
-    m_spareFields.push_back(std::move(out.groups));
+    m_lookups.Spare(std::move(out.groups));
 
     const Place inside{place.section, handle, place.onPaper};
     const auto parts = entity.subEntities();
     for (const AcDbEntity* part : parts) WriteEntity(*part, inside);
     for (std::size_t i = 1; i < polyline.size(); ++i)
-        WriteRecord("VERTEX", polyline[i], LayerOf(entity), inside);
+        WriteRecord("VERTEX", polyline[i], m_lookups.LayerOf(entity), inside);
     if (!parts.empty() || type == u"POLYLINE") {
         const AcDbObjectId id =
             entity.database() == &m_database ? entity.objectId() : AcDbObjectId();
-        WriteRecord("SEQEND", {}, LayerOf(entity), inside, FrameOf(id).end);
+        WriteRecord("SEQEND", {}, m_lookups.LayerOf(entity), inside, FrameOf(id).end);
     }
-}
-
-DxfGroups DrawingWriter::SpareFields() {
-    if (m_spareFields.empty()) return {};
-    DxfGroups spare = std::move(m_spareFields.back());
-    m_spareFields.pop_back();
-    return spare;
 }
 
 // One that exists only in the file. Without a layer it takes on the looks of the block reference.
 void DrawingWriter::WriteRecord(const QString& type, std::span<const DxfGroup> fields,
                                 const QString& layer, const Place& place, AcDbHandle handle) {
     FieldList out(m_release12);
-    WritePlace(layer.isEmpty() ? kLayerZero : layer, place.onPaper, out);
+    WritePlace(layer, place.onPaper, out);
     if (layer.isEmpty()) out.Integer(kColorCode, kColorByBlock);
     if (handle.isNull()) handle = FileHandle(place.owner, type);
     place.section.Write({type, handle, place.owner}, out.groups);
