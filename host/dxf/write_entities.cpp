@@ -18,6 +18,8 @@ namespace {
 
 // The writer's own thread among them: the preview is drawn on another at the same time.
 constexpr std::size_t kMostThreads = 4;
+// Each entity left to the writer's thread costs a piece of records of its own: past so many, the
+// writer's thread writes all the rest of the share.
 constexpr std::size_t kMostLeft = 64;
 
 // Records that a thread wrote, and then the entities that it left to the writer's.
