@@ -149,7 +149,18 @@ void FlatteningSink::WalkBlock(AcDbObjectId definition) {
 }
 
 bool FlatteningSink::IsOverBudget(AcDbObjectId definition) {
-    return m_budget && m_drawn + BlockEntities(definition) > *m_budget;
+    if (!m_budget) return false;
+    const double entities = BlockEntities(definition);
+    const double count = m_drawn + entities;
+    const bool over = count > *m_budget;
+    if (entities <= *m_budget) {
+        if (over) {
+            m_checks.fewestOver = std::min(m_checks.fewestOver, count);
+        } else {
+            m_checks.mostWithin = std::max(m_checks.mostWithin, count);
+        }
+    }
+    return over;
 }
 
 const std::shared_ptr<host::BlockMeasures>& FlatteningSink::Measures() const {

@@ -1,16 +1,16 @@
 #include "host/drawing/internal/extents_sink.h"
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
+#include <optional>
+#include <thread>
 
 #include "host/drawing/block.h"
 #include "host/drawing/flattening_sink.h"
 
 namespace host {
 namespace {
-
-// Past so many entities, block references count with the boxes of their definitions. Those are
-// exact but for the rotation of what they nest.
-constexpr double kMostWalked = 300'000;
 
 bool RunsAlongAnAxis(const AcGeVector3d& v) {
     return (v.x != 0) + (v.y != 0) + (v.z != 0) <= 1;
@@ -179,12 +179,174 @@ private:
     double m_nested = 0;
 };
 
+// One walk of a run of a space's entities, from an assumed count of those drawn before it.
+struct PieceWalk {
+    double start = 0;
+    double drawn = 0;  // in it, with all that its references drew
+    FlatteningSink::BudgetChecks checks;
+    std::vector<AcDbExtents> boxes;
+
+    // Whether it made the choices that a walk from `truth` makes: then it drew the same.
+    bool HoldsFrom(double truth, double budget) const {
+        const double more = truth - start;
+        return checks.fewestOver + more > budget && checks.mostWithin + more <= budget;
+    }
+};
+
+class SpaceSink : public ExtentsSink {
+public:
+    explicit SpaceSink(double budget) : m_measures(std::make_shared<BlockMeasures>()) {
+        SetBudget(budget);
+        UseMeasures(m_measures);
+    }
+
+    PieceWalk Walk(std::span<const AcDbObjectId> ids, double start) {
+        CountFrom(start);
+        PieceWalk walk{start};
+        walk.boxes.reserve(ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            FetchAhead(ids, i);
+            box = {};
+            Entity(*OpenForRead<AcDbEntity>(ids[i]));
+            walk.boxes.push_back(box);
+        }
+        walk.drawn = Drawn() - start;
+        walk.checks = Checks();
+        return walk;
+    }
+
+    bool MetACycle() const { return m_measures->MetACycle(); }
+
+private:
+    std::shared_ptr<BlockMeasures> m_measures;
+};
+
+SpaceExtents Joined(std::span<const AcDbObjectId> ids, std::span<const PieceWalk* const> walks) {
+    SpaceExtents extents;
+    extents.entities.reserve(ids.size());
+    for (const PieceWalk* walk : walks) {
+        for (const AcDbExtents& box : walk->boxes) {
+            extents.all.addExt(box);
+            extents.entities.emplace_back(ids[extents.entities.size()], box);
+        }
+    }
+    return extents;
+}
+
+SpaceExtents MeasureInOrder(std::span<const AcDbObjectId> ids, double budget) {
+    const PieceWalk whole = SpaceSink(budget).Walk(ids, 0);
+    const PieceWalk* walks[] = {&whole};
+    return Joined(ids, walks);
+}
+
+// A walk to be made, of the piece that begins at `first`.
+struct Task {
+    std::size_t first = 0;
+    double start = 0;
+    PieceWalk walk;
+};
+
+// Makes each task on one of a few threads, the calling one among them, each with its own sink
+// and measures of blocks, which come out the same whatever the order unless blocks hold one
+// another. False if a walk failed or met such blocks.
+bool WalkShared(std::span<const AcDbObjectId> ids, std::size_t piece, std::vector<Task>& tasks,
+                const SpaceWalk& walk) {
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> failed = false;
+    const auto work = [&] {
+        try {
+            SpaceSink sink(walk.budget);
+            for (std::size_t i = next++; i < tasks.size() && !failed; i = next++) {
+                Task& task = tasks[i];
+                task.walk = sink.Walk(
+                    ids.subspan(task.first, std::min(piece, ids.size() - task.first)), task.start);
+            }
+            if (sink.MetACycle()) failed = true;
+        } catch (...) {
+            failed = true;
+        }
+    };
+    const auto threads = static_cast<unsigned>(std::min<std::size_t>(walk.threads, tasks.size()));
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned i = 1; i < threads; ++i) {
+            try {
+                helpers.emplace_back([&] {
+                    const ReadingAlongside reading;
+                    work();
+                });
+            } catch (const std::system_error&) {
+                break;  // the work is shared among fewer
+            }
+        }
+        work();
+    }
+    return !failed;
+}
+
+// Walks every piece from the start of the budget, and then, from the first whose choices would
+// change, that one from its true start and those after it from a budget that is spent. A piece
+// that neither walk fits is walked again in order.
+std::optional<SpaceExtents> MeasureInPieces(std::span<const AcDbObjectId> ids,
+                                            const SpaceWalk& walk) {
+    constexpr std::size_t kPiecesPerThread = 8;
+    const std::size_t piece = std::max<std::size_t>(
+        1, walk.piece ? walk.piece : ids.size() / (kPiecesPerThread * walk.threads));
+    const std::size_t count = (ids.size() + piece - 1) / piece;
+    std::vector<std::vector<PieceWalk>> walks(count);
+    const auto walkFrom = [&](std::size_t first, const auto& startOf) {
+        std::vector<Task> tasks;
+        for (std::size_t i = first; i < count; ++i) tasks.push_back({i * piece, startOf(i)});
+        if (!WalkShared(ids, piece, tasks, walk)) return false;
+        for (Task& task : tasks) walks[task.first / piece].push_back(std::move(task.walk));
+        return true;
+    };
+    if (!walkFrom(0, [](std::size_t) { return 0.0; })) return {};
+
+    bool walkedAgain = false;
+    std::optional<SpaceSink> inOrder;
+    std::vector<const PieceWalk*> chosen;
+    double drawn = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto fits = [&] {
+            return std::ranges::find_if(
+                walks[i], [&](const PieceWalk& one) { return one.HoldsFrom(drawn, walk.budget); });
+        };
+        auto held = fits();
+        if (held == walks[i].end() && !walkedAgain) {
+            walkedAgain = true;
+            const double spent = walk.budget + 1;
+            if (!walkFrom(i, [&](std::size_t j) { return j == i ? drawn : spent; })) return {};
+            held = fits();
+        }
+        if (held == walks[i].end()) {
+            if (!inOrder) inOrder.emplace(walk.budget);
+            walks[i].push_back(inOrder->Walk(
+                ids.subspan(i * piece, std::min(piece, ids.size() - i * piece)), drawn));
+            if (inOrder->MetACycle()) return {};
+            held = walks[i].end() - 1;
+        }
+        drawn += held->drawn;
+        chosen.push_back(&*held);
+    }
+    return Joined(ids, chosen);
+}
+
 }  // namespace
 
 const BlockMeasures::Measure& BlockMeasures::Of(AcDbObjectId definition) {
-    if (const auto known = m_known.find(definition); known != m_known.end()) return known->second;
+    if (const auto known = m_known.find(definition); known != m_known.end()) {
+        // Being measured, and not the innermost: it holds itself through another block.
+        if (!m_measuring.empty() && m_measuring.back() != definition &&
+            std::ranges::find(m_measuring, definition) != m_measuring.end()) {
+            m_cyclic = true;
+        }
+        return known->second;
+    }
     Measure& measure = m_known[definition];
+    m_measuring.push_back(definition);
     measure = BlockMeasuringSink(shared_from_this()).Of(definition);
+    m_measuring.pop_back();
     return measure;
 }
 
@@ -195,21 +357,18 @@ AcDbExtents MeasureEntity(const AcDbEntity& entity) {
     return sink.box;
 }
 
-SpaceExtents MeasureSpace(AcDbObjectId block) {
-    ExtentsSink sink;
-    sink.SetBudget(kMostWalked);
-    SpaceExtents extents;
+SpaceExtents MeasureSpace(AcDbObjectId block, const SpaceWalk& walk) {
     const AcDbObjectIdArray ids = EntityIds(block);
-    extents.entities.reserve(ids.size());
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const AcDbObjectId id = ids[i];
-        FetchAhead(ids, i);
-        sink.box = {};
-        sink.Entity(*OpenForRead<AcDbEntity>(id));
-        extents.all.addExt(sink.box);
-        extents.entities.emplace_back(id, sink.box);
+    if (walk.threads > 1 && ids.size() >= walk.fewestShared) {
+        // Anything unusual is left to the walk in order, which tells of it as it always has.
+        std::optional<SpaceExtents> extents;
+        try {
+            extents = MeasureInPieces(ids, walk);
+        } catch (...) {
+        }
+        if (extents) return *std::move(extents);
     }
-    return extents;
+    return MeasureInOrder(ids, walk.budget);
 }
 
 }  // namespace host
