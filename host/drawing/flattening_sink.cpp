@@ -43,9 +43,10 @@ void FlatteningSink::Space(AcDbObjectId block) {
 }
 
 const FlatteningSink::LayerLooks& FlatteningSink::LooksOf(AcDbObjectId layer) {
-    if (m_lastLooks && m_lastLooks->first == layer) return m_lastLooks->second;
+    for (const auto* last : m_lastLooks)
+        if (last && last->first == layer) return last->second;
     const auto [found, isNew] = m_layers.try_emplace(layer);
-    m_lastLooks = &*found;
+    m_lastLooks = {&*found, m_lastLooks[0]};
     LayerLooks& looks = found->second;
     if (!isNew) return looks;
     if (const auto record = OpenForRead<AcDbLayerTableRecord>(layer)) {

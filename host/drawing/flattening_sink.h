@@ -37,7 +37,7 @@ public:
     void SetFrozenLayers(AcDbObjectIdArray layers) {
         m_frozenLayers = std::move(layers);
         m_layers.clear();
-        m_lastLooks = nullptr;
+        m_lastLooks = {};
     }
 
     void Entity(const AcDbEntity& part) final;
@@ -127,7 +127,8 @@ private:
     mutable std::shared_ptr<host::BlockMeasures> m_measures;
     AcGePoint3dArray m_scratch;
     std::unordered_map<AcDbObjectId, LayerLooks> m_layers;
-    const std::pair<const AcDbObjectId, LayerLooks>* m_lastLooks = nullptr;  // as most are alike
+    // As most are alike, or alternate with layer "0" in blocks: the last two, the latest first.
+    std::array<const std::pair<const AcDbObjectId, LayerLooks>*, 2> m_lastLooks{};
     std::unordered_map<AcDbObjectId, std::optional<AcDbObjectIdArray>> m_members;
     std::vector<std::pair<const std::type_info*, bool>> m_placeholderClasses;
 };

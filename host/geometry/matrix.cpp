@@ -54,15 +54,21 @@ AcGeMatrix3d AcGeMatrix3d::rotation(double angle, const AcGeVector3d& axis,
                                     const AcGePoint3d& centre) {
     if (axis.isZeroLength()) return kIdentity;
     // Every text that is measured turns its direction by its rotation, which is mostly the one
-    // of the text before. The last answer is kept for it, bit for bit.
+    // of the text before, while the block references between them turn by angles of their own.
+    // The last two answers are kept for them, bit for bit.
     struct Known {
         std::array<std::uint64_t, 7> question;
         AcGeMatrix3d matrix;
     };
-    thread_local std::optional<Known> last;
+    thread_local std::array<std::optional<Known>, 2> known;
+    thread_local std::size_t older = 0;
     const std::array question = Bits({angle, axis.x, axis.y, axis.z, centre.x, centre.y, centre.z});
-    if (!last || last->question != question) last = Known{question, Rotation(angle, axis, centre)};
-    return last->matrix;
+    for (const std::optional<Known>& answer : known)
+        if (answer && answer->question == question) return answer->matrix;
+    std::optional<Known>& answer = known[older];
+    older = 1 - older;
+    answer = Known{question, Rotation(angle, axis, centre)};
+    return answer->matrix;
 }
 
 AcGeMatrix3d AcGeMatrix3d::scaling(double factor, const AcGePoint3d& centre) {

@@ -1,13 +1,16 @@
 #include "host/drawing/internal/extents_sink.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <thread>
 
 #include "host/drawing/block.h"
 #include "host/drawing/flattening_sink.h"
+#include "host/drawing/internal/stub.h"
 
 namespace host {
 namespace {
@@ -239,97 +242,178 @@ SpaceExtents MeasureInOrder(std::span<const AcDbObjectId> ids, double budget) {
     return Joined(ids, walks);
 }
 
-// A walk to be made, of the piece that begins at `first`.
-struct Task {
-    std::size_t first = 0;
-    double start = 0;
-    PieceWalk walk;
+// Hands out the walks of a space's pieces to a few threads, and accepts them in order as they
+// come in. Pieces are walked from the start of the budget until one is found in which it runs out:
+// that one is walked again from its true start, and those after it as though the budget were
+// spent. A piece that no walk fits is walked again from its true start. Each thread has a sink
+// and measures of blocks of its own, which come out the same whatever the order unless blocks
+// hold one another: then, as when a walk fails, the space is left to the walk in order.
+class PieceSchedule {
+public:
+    PieceSchedule(std::size_t entities, const SpaceWalk& walk)
+        : m_ids(entities),
+          m_size(std::max<std::size_t>(
+              1, walk.piece ? walk.piece : entities / (kPiecesPerThread * walk.threads))),
+          m_count((entities + m_size - 1) / m_size),
+          m_budget(walk.budget),
+          m_walks(m_count),
+          m_pending(m_count),
+          m_chosen(m_count) {}
+
+    // Takes the ids of the entities in order, and lets the pieces be walked as they are ready.
+    void Gather(const Members& members) {
+        std::size_t ready = 0;
+        for (const auto& [order, stub] : members.inOrder) {
+            m_ids[ready++] = AcDbObjectId(stub);
+            if (ready % m_size != 0 && ready != m_ids.size()) continue;
+            const std::scoped_lock lock(m_mutex);
+            m_ready = ready;
+            m_changed.notify_all();
+        }
+    }
+
+    // Walks on this thread until every piece is accepted or a walk failed.
+    void Work() {
+        try {
+            SpaceSink sink(m_budget);
+            std::unique_lock lock(m_mutex);
+            while (true) {
+                m_changed.wait(lock,
+                               [&] { return IsOver() || !m_asked.empty() || IsReady(m_next); });
+                if (IsOver()) return;
+                const Task task = Take();
+                lock.unlock();
+                PieceWalk walk = sink.Walk(PieceOf(task.piece), task.start);
+                lock.lock();
+                if (sink.MetACycle()) break;
+                m_walks[task.piece].push_back(std::move(walk));
+                --m_pending[task.piece];
+                Accept();
+                m_changed.notify_all();
+            }
+        } catch (...) {
+        }
+        const std::scoped_lock lock(m_mutex);
+        m_failed = true;
+        m_changed.notify_all();
+    }
+
+    std::optional<SpaceExtents> Extents() const {
+        if (m_failed) return {};
+        std::vector<const PieceWalk*> chosen;
+        for (std::size_t piece = 0; piece < m_count; ++piece)
+            chosen.push_back(&m_walks[piece][m_chosen[piece]]);
+        return Joined(m_ids, chosen);
+    }
+
+private:
+    static constexpr std::size_t kPiecesPerThread = 16;
+
+    struct Task {
+        std::size_t piece = 0;
+        double start = 0;
+    };
+
+    std::span<const AcDbObjectId> PieceOf(std::size_t piece) const {
+        const std::size_t first = piece * m_size;
+        return std::span(m_ids).subspan(first, std::min(m_size, m_ids.size() - first));
+    }
+
+    bool IsOver() const { return m_failed || m_accepted == m_count; }
+    bool IsReady(std::size_t piece) const {
+        return piece < m_count && std::min((piece + 1) * m_size, m_ids.size()) <= m_ready;
+    }
+
+    Task Take() {
+        Task task;
+        if (!m_asked.empty()) {
+            task = m_asked.front();
+            m_asked.pop_front();
+        } else {
+            task = {m_next++, m_spent ? Spent() : 0};
+            ++m_pending[task.piece];
+        }
+        return task;
+    }
+
+    double Spent() const { return m_budget + 1; }  // every block is over it, however small
+
+    void Ask(std::size_t piece, double start, bool first) {
+        if (first) {
+            m_asked.push_front({piece, start});
+        } else {
+            m_asked.push_back({piece, start});
+        }
+        ++m_pending[piece];
+    }
+
+    void Accept() {
+        while (m_accepted < m_count) {
+            const std::vector<PieceWalk>& walks = m_walks[m_accepted];
+            const auto held = std::ranges::find_if(
+                walks, [&](const PieceWalk& walk) { return walk.HoldsFrom(m_drawn, m_budget); });
+            if (held == walks.end()) break;
+            m_chosen[m_accepted] = std::size_t(held - walks.begin());
+            m_drawn += held->drawn;
+            ++m_accepted;
+        }
+        // A walk of it is still to come.
+        if (m_accepted == m_count || m_accepted >= m_next || m_pending[m_accepted] > 0) return;
+        Ask(m_accepted, m_drawn, true);
+        if (m_spent) return;
+        m_spent = true;
+        for (std::size_t piece = m_accepted + 1; piece < m_next; ++piece)
+            Ask(piece, Spent(), false);
+    }
+
+    AcDbObjectIdArray m_ids;  // those up to m_ready are known
+    std::size_t m_size;       // of a piece
+    std::size_t m_count;      // of pieces
+    double m_budget;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::size_t m_ready = 0;
+    std::vector<std::vector<PieceWalk>> m_walks;  // made, of each piece
+    std::vector<int> m_pending;                   // walks of each piece asked for or under way
+    std::vector<std::size_t> m_chosen;            // of each accepted piece, which walk fits it
+    std::deque<Task> m_asked;                     // walks again, before new pieces
+    std::size_t m_next = 0;                       // the first piece that no walk has taken
+    std::size_t m_accepted = 0;                   // pieces before this one are
+    double m_drawn = 0;                           // by those
+    bool m_spent = false;  // new pieces are walked as though the budget were spent
+    bool m_failed = false;
 };
 
-// Makes each task on one of a few threads, the calling one among them, each with its own sink
-// and measures of blocks, which come out the same whatever the order unless blocks hold one
-// another. False if a walk failed or met such blocks.
-bool WalkShared(std::span<const AcDbObjectId> ids, std::size_t piece, std::vector<Task>& tasks,
-                const SpaceWalk& walk) {
-    std::atomic<std::size_t> next = 0;
-    std::atomic<bool> failed = false;
-    const auto work = [&] {
-        try {
-            SpaceSink sink(walk.budget);
-            for (std::size_t i = next++; i < tasks.size() && !failed; i = next++) {
-                Task& task = tasks[i];
-                task.walk = sink.Walk(
-                    ids.subspan(task.first, std::min(piece, ids.size() - task.first)), task.start);
-            }
-            if (sink.MetACycle()) failed = true;
-        } catch (...) {
-            failed = true;
-        }
-    };
-    const auto threads = static_cast<unsigned>(std::min<std::size_t>(walk.threads, tasks.size()));
+// The entities of a space that is to be measured in pieces, or null.
+const Members* SharedSpace(AcDbObjectId block, const SpaceWalk& walk) {
+    if (walk.threads <= 1) return nullptr;
+    const auto record = OpenForRead<AcDbBlockTableRecord>(block);
+    // As entityIds() finds them.
+    if (!record || !record->database() || record->isErased()) return nullptr;
+    const Members* members = block.stub()->members.get();
+    return members && members->inOrder.size() >= walk.fewestShared ? members : nullptr;
+}
+
+// The threads walk the pieces while this one still gathers the ids of those after them.
+std::optional<SpaceExtents> MeasureInPieces(const Members& members, const SpaceWalk& walk) {
+    PieceSchedule schedule(members.inOrder.size(), walk);
     {
         std::vector<std::jthread> helpers;
-        for (unsigned i = 1; i < threads; ++i) {
+        for (unsigned i = 1; i < walk.threads; ++i) {
             try {
                 helpers.emplace_back([&] {
                     const ReadingAlongside reading;
-                    work();
+                    schedule.Work();
                 });
             } catch (const std::system_error&) {
                 break;  // the work is shared among fewer
             }
         }
-        work();
+        schedule.Gather(members);
+        schedule.Work();
     }
-    return !failed;
-}
-
-// Walks every piece from the start of the budget, and then, from the first whose choices would
-// change, that one from its true start and those after it from a budget that is spent. A piece
-// that neither walk fits is walked again in order.
-std::optional<SpaceExtents> MeasureInPieces(std::span<const AcDbObjectId> ids,
-                                            const SpaceWalk& walk) {
-    constexpr std::size_t kPiecesPerThread = 8;
-    const std::size_t piece = std::max<std::size_t>(
-        1, walk.piece ? walk.piece : ids.size() / (kPiecesPerThread * walk.threads));
-    const std::size_t count = (ids.size() + piece - 1) / piece;
-    std::vector<std::vector<PieceWalk>> walks(count);
-    const auto walkFrom = [&](std::size_t first, const auto& startOf) {
-        std::vector<Task> tasks;
-        for (std::size_t i = first; i < count; ++i) tasks.push_back({i * piece, startOf(i)});
-        if (!WalkShared(ids, piece, tasks, walk)) return false;
-        for (Task& task : tasks) walks[task.first / piece].push_back(std::move(task.walk));
-        return true;
-    };
-    if (!walkFrom(0, [](std::size_t) { return 0.0; })) return {};
-
-    bool walkedAgain = false;
-    std::optional<SpaceSink> inOrder;
-    std::vector<const PieceWalk*> chosen;
-    double drawn = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto fits = [&] {
-            return std::ranges::find_if(
-                walks[i], [&](const PieceWalk& one) { return one.HoldsFrom(drawn, walk.budget); });
-        };
-        auto held = fits();
-        if (held == walks[i].end() && !walkedAgain) {
-            walkedAgain = true;
-            const double spent = walk.budget + 1;
-            if (!walkFrom(i, [&](std::size_t j) { return j == i ? drawn : spent; })) return {};
-            held = fits();
-        }
-        if (held == walks[i].end()) {
-            if (!inOrder) inOrder.emplace(walk.budget);
-            walks[i].push_back(inOrder->Walk(
-                ids.subspan(i * piece, std::min(piece, ids.size() - i * piece)), drawn));
-            if (inOrder->MetACycle()) return {};
-            held = walks[i].end() - 1;
-        }
-        drawn += held->drawn;
-        chosen.push_back(&*held);
-    }
-    return Joined(ids, chosen);
+    return schedule.Extents();
 }
 
 }  // namespace
@@ -358,16 +442,16 @@ AcDbExtents MeasureEntity(const AcDbEntity& entity) {
 }
 
 SpaceExtents MeasureSpace(AcDbObjectId block, const SpaceWalk& walk) {
-    const AcDbObjectIdArray ids = EntityIds(block);
-    if (walk.threads > 1 && ids.size() >= walk.fewestShared) {
+    if (const Members* members = SharedSpace(block, walk)) {
         // Anything unusual is left to the walk in order, which tells of it as it always has.
         std::optional<SpaceExtents> extents;
         try {
-            extents = MeasureInPieces(ids, walk);
+            extents = MeasureInPieces(*members, walk);
         } catch (...) {
         }
         if (extents) return *std::move(extents);
     }
+    const AcDbObjectIdArray ids = EntityIds(block);
     return MeasureInOrder(ids, walk.budget);
 }
 
