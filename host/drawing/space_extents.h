@@ -26,7 +26,7 @@ struct SpaceWalk {
     double budget = kMostWalked;
     unsigned threads = 4;               // at most, the calling one among them; 1 walks in order
     std::size_t fewestShared = 20'000;  // entities: fewer are walked in order
-    std::size_t piece = 0;              // entities; 0: a few pieces for each thread
+    std::size_t piece = 0;              // entities; 0: many pieces for each thread
 };
 
 SpaceExtents MeasureSpace(AcDbObjectId block, const SpaceWalk& walk = {});

@@ -252,8 +252,9 @@ class PieceSchedule {
 public:
     PieceSchedule(std::size_t entities, const SpaceWalk& walk)
         : m_ids(entities),
-          m_size(std::max<std::size_t>(
-              1, walk.piece ? walk.piece : entities / (kPiecesPerThread * walk.threads))),
+          m_size(walk.piece
+                     ? walk.piece
+                     : std::max(kSmallestPiece, entities / (kPiecesPerThread * walk.threads))),
           m_count((entities + m_size - 1) / m_size),
           m_budget(walk.budget),
           m_walks(m_count),
@@ -307,7 +308,10 @@ public:
     }
 
 private:
-    static constexpr std::size_t kPiecesPerThread = 16;
+    // Small pieces leave less to walk twice where the budget runs out, and keep the threads busy
+    // to the end.
+    static constexpr std::size_t kPiecesPerThread = 32;
+    static constexpr std::size_t kSmallestPiece = 256;
 
     struct Task {
         std::size_t piece = 0;
