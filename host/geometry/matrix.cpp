@@ -61,14 +61,17 @@ AcGeMatrix3d AcGeMatrix3d::rotation(double angle, const AcGeVector3d& axis,
         AcGeMatrix3d matrix;
     };
     thread_local std::array<std::optional<Known>, 2> known;
-    thread_local std::size_t older = 0;
+    thread_local std::size_t older = 0;  // the one asked for less recently
     const std::array question = Bits({angle, axis.x, axis.y, axis.z, centre.x, centre.y, centre.z});
-    for (const std::optional<Known>& answer : known)
-        if (answer && answer->question == question) return answer->matrix;
-    std::optional<Known>& answer = known[older];
+    for (std::size_t i = 0; i < known.size(); ++i) {
+        if (known[i] && known[i]->question == question) {
+            older = 1 - i;
+            return known[i]->matrix;
+        }
+    }
+    known[older] = Known{question, Rotation(angle, axis, centre)};
     older = 1 - older;
-    answer = Known{question, Rotation(angle, axis, centre)};
-    return answer->matrix;
+    return known[1 - older]->matrix;
 }
 
 AcGeMatrix3d AcGeMatrix3d::scaling(double factor, const AcGePoint3d& centre) {
