@@ -43,9 +43,10 @@ void FlatteningSink::Space(AcDbObjectId block) {
 }
 
 const FlatteningSink::LayerLooks& FlatteningSink::LooksOf(AcDbObjectId layer) {
-    if (m_lastLooks && m_lastLooks->first == layer) return m_lastLooks->second;
+    for (const auto* last : m_lastLooks)
+        if (last && last->first == layer) return last->second;
     const auto [found, isNew] = m_layers.try_emplace(layer);
-    m_lastLooks = &*found;
+    m_lastLooks = {&*found, m_lastLooks[0]};
     LayerLooks& looks = found->second;
     if (!isNew) return looks;
     if (const auto record = OpenForRead<AcDbLayerTableRecord>(layer)) {
@@ -149,7 +150,18 @@ void FlatteningSink::WalkBlock(AcDbObjectId definition) {
 }
 
 bool FlatteningSink::IsOverBudget(AcDbObjectId definition) {
-    return m_budget && m_drawn + BlockEntities(definition) > *m_budget;
+    if (!m_budget) return false;
+    const double entities = BlockEntities(definition);
+    const double count = m_drawn + entities;
+    const bool over = count > *m_budget;
+    if (entities <= *m_budget) {
+        if (over) {
+            m_checks.fewestOver = std::min(m_checks.fewestOver, count);
+        } else {
+            m_checks.mostWithin = std::max(m_checks.mostWithin, count);
+        }
+    }
+    return over;
 }
 
 const std::shared_ptr<host::BlockMeasures>& FlatteningSink::Measures() const {

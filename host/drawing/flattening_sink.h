@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <limits>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -23,11 +24,20 @@ public:
     // more than their own entities.
     void SetBudget(double entities) { m_budget = entities; }
 
+    // What the budget's checks since CountFrom() compared with it: entities drawn together with
+    // those of the block in question. Blocks that are over the budget on their own are over it
+    // however many came before, and left out. A walk that had drawn `more` entities before would
+    // have made the same choices while fewestOver + more > budget >= mostWithin + more.
+    struct BudgetChecks {
+        double fewestOver = std::numeric_limits<double>::infinity();
+        double mostWithin = -std::numeric_limits<double>::infinity();
+    };
+
     // Layers to leave out besides those that are off or frozen, such as a viewport's.
     void SetFrozenLayers(AcDbObjectIdArray layers) {
         m_frozenLayers = std::move(layers);
         m_layers.clear();
-        m_lastLooks = nullptr;
+        m_lastLooks = {};
     }
 
     void Entity(const AcDbEntity& part) final;
@@ -61,6 +71,13 @@ protected:
     }
     void WalkBlock(AcDbObjectId definition);  // its entities, without a guard
     double Drawn() const { return m_drawn; }  // entities, including those nested
+
+    // For a walk of a space in pieces: goes on as though `drawn` entities had come before.
+    void CountFrom(double drawn) {
+        m_drawn = drawn;
+        m_checks = {};
+    }
+    const BudgetChecks& Checks() const { return m_checks; }
 
     // Of what is being drawn; never "by layer" or "by block".
     int ColorIndex() const { return m_state.colorIndex; }
@@ -106,10 +123,12 @@ private:
     std::size_t m_nestedEntities = 0;
     double m_drawn = 0;
     std::optional<double> m_budget;
+    BudgetChecks m_checks;
     mutable std::shared_ptr<host::BlockMeasures> m_measures;
     AcGePoint3dArray m_scratch;
     std::unordered_map<AcDbObjectId, LayerLooks> m_layers;
-    const std::pair<const AcDbObjectId, LayerLooks>* m_lastLooks = nullptr;  // as most are alike
+    // As most are alike, or alternate with layer "0" in blocks: the last two, the latest first.
+    std::array<const std::pair<const AcDbObjectId, LayerLooks>*, 2> m_lastLooks{};
     std::unordered_map<AcDbObjectId, std::optional<AcDbObjectIdArray>> m_members;
     std::vector<std::pair<const std::type_info*, bool>> m_placeholderClasses;
 };

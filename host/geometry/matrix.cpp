@@ -54,15 +54,24 @@ AcGeMatrix3d AcGeMatrix3d::rotation(double angle, const AcGeVector3d& axis,
                                     const AcGePoint3d& centre) {
     if (axis.isZeroLength()) return kIdentity;
     // Every text that is measured turns its direction by its rotation, which is mostly the one
-    // of the text before. The last answer is kept for it, bit for bit.
+    // of the text before, while the block references between them turn by angles of their own.
+    // The last two answers are kept for them, bit for bit.
     struct Known {
         std::array<std::uint64_t, 7> question;
         AcGeMatrix3d matrix;
     };
-    thread_local std::optional<Known> last;
+    thread_local std::array<std::optional<Known>, 2> known;
+    thread_local std::size_t older = 0;  // the one asked for less recently
     const std::array question = Bits({angle, axis.x, axis.y, axis.z, centre.x, centre.y, centre.z});
-    if (!last || last->question != question) last = Known{question, Rotation(angle, axis, centre)};
-    return last->matrix;
+    for (std::size_t i = 0; i < known.size(); ++i) {
+        if (known[i] && known[i]->question == question) {
+            older = 1 - i;
+            return known[i]->matrix;
+        }
+    }
+    known[older] = Known{question, Rotation(angle, axis, centre)};
+    older = 1 - older;
+    return known[1 - older]->matrix;
 }
 
 AcGeMatrix3d AcGeMatrix3d::scaling(double factor, const AcGePoint3d& centre) {

@@ -1,16 +1,19 @@
 #include "host/drawing/internal/extents_sink.h"
 
+#include <algorithm>
 #include <bit>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "host/drawing/block.h"
 #include "host/drawing/flattening_sink.h"
+#include "host/drawing/internal/stub.h"
 
 namespace host {
 namespace {
-
-// Past so many entities, block references count with the boxes of their definitions. Those are
-// exact but for the rotation of what they nest.
-constexpr double kMostWalked = 300'000;
 
 bool RunsAlongAnAxis(const AcGeVector3d& v) {
     return (v.x != 0) + (v.y != 0) + (v.z != 0) <= 1;
@@ -179,12 +182,259 @@ private:
     double m_nested = 0;
 };
 
+// One walk of a run of a space's entities, from an assumed count of those drawn before it.
+struct PieceWalk {
+    double start = 0;
+    double drawn = 0;  // in it, with all that its references drew
+    FlatteningSink::BudgetChecks checks;
+    std::vector<AcDbExtents> boxes;
+
+    // Whether it made the choices that a walk from `truth` makes: then it drew the same.
+    bool HoldsFrom(double truth, double budget) const {
+        const double more = truth - start;
+        return checks.fewestOver + more > budget && checks.mostWithin + more <= budget;
+    }
+};
+
+class SpaceSink : public ExtentsSink {
+public:
+    explicit SpaceSink(double budget) : m_measures(std::make_shared<BlockMeasures>()) {
+        SetBudget(budget);
+        UseMeasures(m_measures);
+    }
+
+    PieceWalk Walk(std::span<const AcDbObjectId> ids, double start) {
+        CountFrom(start);
+        PieceWalk walk{start};
+        walk.boxes.reserve(ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            FetchAhead(ids, i);
+            box = {};
+            Entity(*OpenForRead<AcDbEntity>(ids[i]));
+            walk.boxes.push_back(box);
+        }
+        walk.drawn = Drawn() - start;
+        walk.checks = Checks();
+        return walk;
+    }
+
+    bool MetACycle() const { return m_measures->MetACycle(); }
+
+private:
+    std::shared_ptr<BlockMeasures> m_measures;
+};
+
+SpaceExtents Joined(std::span<const AcDbObjectId> ids, std::span<const PieceWalk* const> walks) {
+    SpaceExtents extents;
+    extents.entities.reserve(ids.size());
+    for (const PieceWalk* walk : walks) {
+        for (const AcDbExtents& box : walk->boxes) {
+            extents.all.addExt(box);
+            extents.entities.emplace_back(ids[extents.entities.size()], box);
+        }
+    }
+    return extents;
+}
+
+SpaceExtents MeasureInOrder(std::span<const AcDbObjectId> ids, double budget) {
+    const PieceWalk whole = SpaceSink(budget).Walk(ids, 0);
+    const PieceWalk* walks[] = {&whole};
+    return Joined(ids, walks);
+}
+
+// Hands out the walks of a space's pieces to a few threads, and accepts them in order as they
+// come in. Pieces are walked from the start of the budget until one is found in which it runs out:
+// that one is walked again from its true start, and those after it as though the budget were
+// spent. A piece that no walk fits is walked again from its true start. Each thread has a sink
+// and measures of blocks of its own, which come out the same whatever the order unless blocks
+// hold one another: then, as when a walk fails, the space is left to the walk in order.
+class PieceSchedule {
+public:
+    PieceSchedule(std::size_t entities, const SpaceWalk& walk)
+        : m_ids(entities),
+          m_size(walk.piece
+                     ? walk.piece
+                     : std::max(kSmallestPiece, entities / (kPiecesPerThread * walk.threads))),
+          m_count((entities + m_size - 1) / m_size),
+          m_budget(walk.budget),
+          m_walks(m_count),
+          m_pending(m_count),
+          m_chosen(m_count) {}
+
+    // Takes the ids of the entities in order, and lets the pieces be walked as they are ready.
+    void Gather(const Members& members) {
+        std::size_t ready = 0;
+        for (const auto& [order, stub] : members.inOrder) {
+            m_ids[ready++] = AcDbObjectId(stub);
+            if (ready % m_size != 0 && ready != m_ids.size()) continue;
+            const std::scoped_lock lock(m_mutex);
+            m_ready = ready;
+            m_changed.notify_all();
+        }
+    }
+
+    // Walks on this thread until every piece is accepted or a walk failed.
+    void Work() {
+        try {
+            SpaceSink sink(m_budget);
+            std::unique_lock lock(m_mutex);
+            while (true) {
+                m_changed.wait(lock,
+                               [&] { return IsOver() || !m_asked.empty() || IsReady(m_next); });
+                if (IsOver()) return;
+                const Task task = Take();
+                lock.unlock();
+                PieceWalk walk = sink.Walk(PieceOf(task.piece), task.start);
+                lock.lock();
+                if (sink.MetACycle()) break;
+                m_walks[task.piece].push_back(std::move(walk));
+                --m_pending[task.piece];
+                Accept();
+                m_changed.notify_all();
+            }
+        } catch (...) {
+        }
+        const std::scoped_lock lock(m_mutex);
+        m_failed = true;
+        m_changed.notify_all();
+    }
+
+    std::optional<SpaceExtents> Extents() const {
+        if (m_failed) return {};
+        std::vector<const PieceWalk*> chosen;
+        for (std::size_t piece = 0; piece < m_count; ++piece)
+            chosen.push_back(&m_walks[piece][m_chosen[piece]]);
+        return Joined(m_ids, chosen);
+    }
+
+private:
+    // Small pieces leave less to walk twice where the budget runs out, and keep the threads busy
+    // to the end.
+    static constexpr std::size_t kPiecesPerThread = 32;
+    static constexpr std::size_t kSmallestPiece = 256;
+
+    struct Task {
+        std::size_t piece = 0;
+        double start = 0;
+    };
+
+    std::span<const AcDbObjectId> PieceOf(std::size_t piece) const {
+        const std::size_t first = piece * m_size;
+        return std::span(m_ids).subspan(first, std::min(m_size, m_ids.size() - first));
+    }
+
+    bool IsOver() const { return m_failed || m_accepted == m_count; }
+    bool IsReady(std::size_t piece) const {
+        return piece < m_count && std::min((piece + 1) * m_size, m_ids.size()) <= m_ready;
+    }
+
+    Task Take() {
+        Task task;
+        if (!m_asked.empty()) {
+            task = m_asked.front();
+            m_asked.pop_front();
+        } else {
+            task = {m_next++, m_spent ? Spent() : 0};
+            ++m_pending[task.piece];
+        }
+        return task;
+    }
+
+    double Spent() const { return m_budget + 1; }  // every block is over it, however small
+
+    void Ask(std::size_t piece, double start, bool first) {
+        if (first) {
+            m_asked.push_front({piece, start});
+        } else {
+            m_asked.push_back({piece, start});
+        }
+        ++m_pending[piece];
+    }
+
+    void Accept() {
+        while (m_accepted < m_count) {
+            const std::vector<PieceWalk>& walks = m_walks[m_accepted];
+            const auto held = std::ranges::find_if(
+                walks, [&](const PieceWalk& walk) { return walk.HoldsFrom(m_drawn, m_budget); });
+            if (held == walks.end()) break;
+            m_chosen[m_accepted] = std::size_t(held - walks.begin());
+            m_drawn += held->drawn;
+            ++m_accepted;
+        }
+        // A walk of it is still to come.
+        if (m_accepted == m_count || m_accepted >= m_next || m_pending[m_accepted] > 0) return;
+        Ask(m_accepted, m_drawn, true);
+        if (m_spent) return;
+        m_spent = true;
+        for (std::size_t piece = m_accepted + 1; piece < m_next; ++piece)
+            Ask(piece, Spent(), false);
+    }
+
+    AcDbObjectIdArray m_ids;  // those up to m_ready are known
+    std::size_t m_size;       // of a piece
+    std::size_t m_count;      // of pieces
+    double m_budget;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::size_t m_ready = 0;
+    std::vector<std::vector<PieceWalk>> m_walks;  // made, of each piece
+    std::vector<int> m_pending;                   // walks of each piece asked for or under way
+    std::vector<std::size_t> m_chosen;            // of each accepted piece, which walk fits it
+    std::deque<Task> m_asked;                     // walks again, before new pieces
+    std::size_t m_next = 0;                       // the first piece that no walk has taken
+    std::size_t m_accepted = 0;                   // pieces before this one are
+    double m_drawn = 0;                           // by those
+    bool m_spent = false;  // new pieces are walked as though the budget were spent
+    bool m_failed = false;
+};
+
+// The entities of a space that is to be measured in pieces, or null.
+const Members* SharedSpace(AcDbObjectId block, const SpaceWalk& walk) {
+    if (walk.threads <= 1) return nullptr;
+    const auto record = OpenForRead<AcDbBlockTableRecord>(block);
+    // As entityIds() finds them.
+    if (!record || !record->database() || record->isErased()) return nullptr;
+    const Members* members = block.stub()->members.get();
+    return members && members->inOrder.size() >= walk.fewestShared ? members : nullptr;
+}
+
+// The threads walk the pieces while this one still gathers the ids of those after them.
+std::optional<SpaceExtents> MeasureInPieces(const Members& members, const SpaceWalk& walk) {
+    PieceSchedule schedule(members.inOrder.size(), walk);
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned i = 1; i < walk.threads; ++i) {
+            try {
+                helpers.emplace_back([&] {
+                    const ReadingAlongside reading;
+                    schedule.Work();
+                });
+            } catch (const std::system_error&) {
+                break;  // the work is shared among fewer
+            }
+        }
+        schedule.Gather(members);
+        schedule.Work();
+    }
+    return schedule.Extents();
+}
+
 }  // namespace
 
 const BlockMeasures::Measure& BlockMeasures::Of(AcDbObjectId definition) {
-    if (const auto known = m_known.find(definition); known != m_known.end()) return known->second;
+    if (const auto known = m_known.find(definition); known != m_known.end()) {
+        // Being measured, and not the innermost: it holds itself through another block.
+        if (!m_measuring.empty() && m_measuring.back() != definition &&
+            std::ranges::find(m_measuring, definition) != m_measuring.end()) {
+            m_cyclic = true;
+        }
+        return known->second;
+    }
     Measure& measure = m_known[definition];
+    m_measuring.push_back(definition);
     measure = BlockMeasuringSink(shared_from_this()).Of(definition);
+    m_measuring.pop_back();
     return measure;
 }
 
@@ -195,21 +445,18 @@ AcDbExtents MeasureEntity(const AcDbEntity& entity) {
     return sink.box;
 }
 
-SpaceExtents MeasureSpace(AcDbObjectId block) {
-    ExtentsSink sink;
-    sink.SetBudget(kMostWalked);
-    SpaceExtents extents;
-    const AcDbObjectIdArray ids = EntityIds(block);
-    extents.entities.reserve(ids.size());
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const AcDbObjectId id = ids[i];
-        FetchAhead(ids, i);
-        sink.box = {};
-        sink.Entity(*OpenForRead<AcDbEntity>(id));
-        extents.all.addExt(sink.box);
-        extents.entities.emplace_back(id, sink.box);
+SpaceExtents MeasureSpace(AcDbObjectId block, const SpaceWalk& walk) {
+    if (const Members* members = SharedSpace(block, walk)) {
+        // Anything unusual is left to the walk in order, which tells of it as it always has.
+        std::optional<SpaceExtents> extents;
+        try {
+            extents = MeasureInPieces(*members, walk);
+        } catch (...) {
+        }
+        if (extents) return *std::move(extents);
     }
-    return extents;
+    const AcDbObjectIdArray ids = EntityIds(block);
+    return MeasureInOrder(ids, walk.budget);
 }
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "host/drawing/entity.h"
+#include "host/drawing/space_extents.h"
 
 namespace host {
 
@@ -20,17 +21,15 @@ public:
 
     // A block that holds itself counts as empty inside itself.
     const Measure& Of(AcDbObjectId definition);
+    // Whether blocks held one another: their measures then depend on which was measured first.
+    bool MetACycle() const { return m_cyclic; }
 
 private:
     std::unordered_map<AcDbObjectId, Measure> m_known;
+    std::vector<AcDbObjectId> m_measuring;  // the outermost first
+    bool m_cyclic = false;
 };
 
 AcDbExtents MeasureEntity(const AcDbEntity& entity);  // even when it is hidden itself
-
-struct SpaceExtents {
-    AcDbExtents all;
-    std::vector<std::pair<AcDbObjectId, AcDbExtents>> entities;  // in their order; empty if hidden
-};
-SpaceExtents MeasureSpace(AcDbObjectId block);
 
 }  // namespace host
