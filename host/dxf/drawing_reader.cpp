@@ -1,15 +1,39 @@
 #include "host/dxf/drawing_reader.h"
 
+#include <typeindex>
+
+#include "host/drawing/entities/arc.h"
+#include "host/drawing/entities/block_reference.h"
+#include "host/drawing/entities/circle.h"
+#include "host/drawing/entities/line.h"
+#include "host/drawing/entities/point.h"
+#include "host/drawing/entities/polyline.h"
+#include "host/drawing/entities/text.h"
 #include "host/dxf/foreign.h"
 #include "host/dxf/group_codes.h"
 #include "host/dxf/group_reader.h"
 #include "host/dxf/header_section.h"
 #include "host/dxf/model_view.h"
 #include "host/dxf/object_forms.h"
+#include "host/dxf/work_sharing.h"
 #include "host/dxf/xdata_groups.h"
 
 namespace host::dxf {
 namespace {
+
+// So many fields are read ahead of others at most, which keeps the objects that wait for them few
+// enough to stay in the cache.
+constexpr std::size_t kLongestDelay = std::size_t{1} << 15;
+
+// The classes whose own fields change the object alone, and look at no more than the tables, which
+// nobody changes meanwhile: these fields can be read on any thread, and after others. A class that
+// derives one of them may do more, and is not among them.
+bool ReadsAlone(const AcDbObject& object) {
+    static const std::array<std::type_index, 7> kClasses{
+        typeid(AcDbLine), typeid(AcDbCircle),         typeid(AcDbArc),     typeid(AcDbPoint),
+        typeid(AcDbText), typeid(AcDbBlockReference), typeid(AcDbPolyline)};
+    return std::ranges::find(kClasses, std::type_index(typeid(object))) != kClasses.end();
+}
 
 const TableForm* FormNamed(const QString& type) {
     const auto forms = TableForms();
@@ -20,9 +44,9 @@ const TableForm* FormNamed(const QString& type) {
 
 }  // namespace
 
-void DrawingReader::Read(const Sections& sections, AcDbDatabase& database) {
+void DrawingReader::Read(const Sections& sections, AcDbDatabase& database, std::size_t sharedFrom) {
     database.setForeignContent({});
-    DrawingReader reader(sections, database);
+    DrawingReader reader(sections, database, std::max<std::size_t>(sharedFrom, 1));
     const DxfGroups& header = reader.SectionNamed("HEADER").groups;
     std::size_t records = 0;
     for (const auto& [name, section] : sections) records += section.records.size();
@@ -38,10 +62,7 @@ void DrawingReader::Read(const Sections& sections, AcDbDatabase& database) {
         reader.MakeDictionary(database.namedObjectsDictionaryId(), objects.front(), 0);
     reader.MakeUnlistedObjects();
 
-    for (Pending& pending : reader.m_pending) {
-        reader.ReadFields(pending);
-        pending.parts = {};  // what is read goes at once
-    }
+    reader.ReadAllFields();
     reader.m_pending.clear();
     reader.m_loader.ReserveHandles(AcDbHandle(VariableText(header, u"$HANDSEED")));
     reader.CheckFrames();
@@ -56,12 +77,13 @@ void DrawingReader::Read(const Sections& sections, AcDbDatabase& database) {
     database.setForeignContent(std::move(reader.m_foreign));
 }
 
-DrawingReader::DrawingReader(const Sections& sections, AcDbDatabase& database)
+DrawingReader::DrawingReader(const Sections& sections, AcDbDatabase& database,
+                             std::size_t sharedFrom)
     : m_sections(sections),
       m_database(database),
       m_loader(database),
-      m_release12(VariableText(SectionNamed("HEADER").groups, u"$ACADVER").trimmed() <= u"AC1009") {
-}
+      m_release12(VariableText(SectionNamed("HEADER").groups, u"$ACADVER").trimmed() <= u"AC1009"),
+      m_sharedFrom(sharedFrom) {}
 
 const Section& DrawingReader::SectionNamed(const QString& name) const {
     static const Section kNone;
@@ -115,31 +137,93 @@ void DrawingReader::MakeTableRecord(const Record& record, const TableForm& form)
     }
 }
 
+// Of an object that reads alone, what concerns others is read in the file's order, and its own
+// fields later, beside those of the others of its run.
+void DrawingReader::ReadAllFields() {
+    if (m_pending.size() < m_sharedFrom) {
+        for (Pending& pending : m_pending) ReadFields(pending);
+        return;
+    }
+    std::vector<AcDbObjectId> ids(m_pending.size());
+    std::ranges::transform(m_pending, ids.begin(), &Pending::id);
+    std::vector<Deferred> deferred;
+    for (std::size_t i = 0; i < m_pending.size(); ++i) {
+        FetchAhead(ids, i);
+        Pending& pending = m_pending[i];
+        auto object = ForceOpenForWrite(pending.id);
+        if (!ReadsAlone(*object)) {
+            ReadDeferredFields(deferred);
+            ReadFields(pending);
+            continue;
+        }
+        try {
+            ReadCommonFields(pending, *object);
+        } catch (...) {
+            ReadDeferredFields(deferred);  // whose damage comes first
+            throw;
+        }
+        deferred.push_back({&pending, std::move(object)});
+        if (deferred.size() == kLongestDelay) ReadDeferredFields(deferred);
+    }
+    ReadDeferredFields(deferred);
+}
+
 void DrawingReader::ReadFields(Pending& pending) {
-    RecordParts& parts = pending.parts;
     const auto object = ForceOpenForWrite(pending.id);
+    ReadCommonFields(pending, *object);
+    ReadOwnFields(pending, *object);
+}
+
+void DrawingReader::ReadCommonFields(Pending& pending, AcDbObject& object) {
+    RecordParts& parts = pending.parts;
     if (const auto xdata = XDataChain(parts.xdata);
-        xdata && object->setXData(xdata.get()) != Acad::eOk)
+        xdata && object.setXData(xdata.get()) != Acad::eOk)
         throw Damage{pending.line, "the extended data is not valid"};
     for (const AcDbHandle handle : parts.reactors) {
         const AcDbObjectId reactor = m_database.getAcDbObjectId(handle);
-        if (!reactor.isNull() && reactor != object->ownerId())
-            object->addPersistentReactor(reactor);
+        if (!reactor.isNull() && reactor != object.ownerId()) object.addPersistentReactor(reactor);
     }
-    if (!parts.kept.empty()) object->setForeignGroups(std::move(parts.kept));
+    if (!parts.kept.empty()) object.setForeignGroups(std::move(parts.kept));
+    if (AcDbEntity* entity = object.asEntity()) ReadProperties(*entity, parts.properties);
+}
 
+// While the drawing loads, a change to an object records nothing and tells nobody: this touches
+// nothing but `object` and its stub.
+void DrawingReader::ReadOwnFields(Pending& pending, AcDbObject& object) const {
+    RecordParts& parts = pending.parts;
     DxfInFiler in(parts.fields, m_database, m_release12);
-    if (AcDbEntity* entity = object->asEntity()) {
-        ReadProperties(*entity, parts.properties);
+    if (AcDbEntity* entity = object.asEntity()) {
         entity->dxfInFields(in);
     } else if (pending.form) {
         in.Text(kNameCode);
-        pending.form->read(*object, in);
+        pending.form->read(object, in);
     } else {
-        ReadObjectFields(*object, in);
+        ReadObjectFields(object, in);
     }
     if (const DxfGroups unread = in.Unread(); !unread.empty())
-        object->setForeignGroups(ForeignGroups(object->foreignGroups(), unread));
+        object.setForeignGroups(ForeignGroups(object.foreignGroups(), unread));
+    parts = {};  // what is read goes at once
+}
+
+// Long runs are read on several threads. Their damage is that of the first in the file's order.
+void DrawingReader::ReadDeferredFields(std::vector<Deferred>& deferred) const {
+    if (deferred.size() < m_sharedFrom) {
+        for (Deferred& one : deferred) ReadOwnFields(*one.pending, *one.open);
+    } else {
+        std::vector<std::exception_ptr> failures(deferred.size());
+        ShareOut(deferred.size(), [&](std::size_t i) {
+            const ReadingAlongside alongside;  // for the tables that the fields name
+            try {
+                ReadOwnFields(*deferred[i].pending, *deferred[i].open);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        });
+        if (const auto first = std::ranges::find_if(failures, [](auto& f) { return bool(f); });
+            first != failures.end())
+            std::rethrow_exception(*first);
+    }
+    deferred.clear();
 }
 
 void DrawingReader::ReadProperties(AcDbEntity& entity, std::span<const DxfGroup> properties) {
