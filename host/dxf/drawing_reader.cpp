@@ -1,5 +1,6 @@
 #include "host/dxf/drawing_reader.h"
 
+#include <future>
 #include <typeindex>
 
 #include "host/drawing/entities/arc.h"
@@ -21,9 +22,8 @@
 namespace host::dxf {
 namespace {
 
-// So many fields are read ahead of others at most, which keeps the objects that wait for them few
-// enough to stay in the cache.
-constexpr std::size_t kLongestDelay = std::size_t{1} << 15;
+// So many objects wait for their own fields at most, few enough to stay in the cache.
+constexpr std::size_t kLongestDelay = std::size_t{1} << 14;
 
 // The classes whose own fields change the object alone, and look at no more than the tables, which
 // nobody changes meanwhile: these fields can be read on any thread, and after others. A class that
@@ -138,7 +138,9 @@ void DrawingReader::MakeTableRecord(const Record& record, const TableForm& form)
 }
 
 // Of an object that reads alone, what concerns others is read in the file's order, and its own
-// fields later, beside those of the others of its run.
+// fields later: a run of them on other threads while this one goes on with the objects after it.
+// Meanwhile it changes none of the objects and tables that those threads read: it adds at most
+// layers and linetypes, and waits for them before any object that may read or add more.
 void DrawingReader::ReadAllFields() {
     if (m_pending.size() < m_sharedFrom) {
         for (Pending& pending : m_pending) ReadFields(pending);
@@ -146,26 +148,42 @@ void DrawingReader::ReadAllFields() {
     }
     std::vector<AcDbObjectId> ids(m_pending.size());
     std::ranges::transform(m_pending, ids.begin(), &Pending::id);
-    std::vector<Deferred> deferred;
+    std::vector<Deferred> deferred, reading;
+    std::future<void> read;  // of `reading`
+    const auto awaitReading = [&] {
+        if (read.valid()) read.get();  // with its first damage
+        reading.clear();               // which closes its objects on this thread
+    };
+    const auto readDeferred = [&] {
+        awaitReading();
+        ReadDeferredFields(deferred, UsableThreads());
+        deferred.clear();
+    };
     for (std::size_t i = 0; i < m_pending.size(); ++i) {
         FetchAhead(ids, i);
         Pending& pending = m_pending[i];
         auto object = ForceOpenForWrite(pending.id);
         if (!ReadsAlone(*object)) {
-            ReadDeferredFields(deferred);
+            readDeferred();
             ReadFields(pending);
             continue;
         }
         try {
             ReadCommonFields(pending, *object);
         } catch (...) {
-            ReadDeferredFields(deferred);  // whose damage comes first
+            readDeferred();  // whose damage comes first
             throw;
         }
         deferred.push_back({&pending, std::move(object)});
-        if (deferred.size() == kLongestDelay) ReadDeferredFields(deferred);
+        if (deferred.size() == kLongestDelay) {
+            awaitReading();
+            std::swap(deferred, reading);
+            // One thread fewer, as this one goes on.
+            read = std::async(std::launch::async | std::launch::deferred,
+                              [&] { ReadDeferredFields(reading, UsableThreads() - 1); });
+        }
     }
-    ReadDeferredFields(deferred);
+    readDeferred();
 }
 
 void DrawingReader::ReadFields(Pending& pending) {
@@ -206,24 +224,26 @@ void DrawingReader::ReadOwnFields(Pending& pending, AcDbObject& object) const {
 }
 
 // Long runs are read on several threads. Their damage is that of the first in the file's order.
-void DrawingReader::ReadDeferredFields(std::vector<Deferred>& deferred) const {
+void DrawingReader::ReadDeferredFields(std::span<const Deferred> deferred, unsigned threads) const {
     if (deferred.size() < m_sharedFrom) {
-        for (Deferred& one : deferred) ReadOwnFields(*one.pending, *one.open);
-    } else {
-        std::vector<std::exception_ptr> failures(deferred.size());
-        ShareOut(deferred.size(), [&](std::size_t i) {
+        for (const Deferred& one : deferred) ReadOwnFields(*one.pending, *one.open);
+        return;
+    }
+    std::vector<std::exception_ptr> failures(deferred.size());
+    ShareOut(
+        deferred.size(),
+        [&](std::size_t i) {
             const ReadingAlongside alongside;  // for the tables that the fields name
             try {
                 ReadOwnFields(*deferred[i].pending, *deferred[i].open);
             } catch (...) {
                 failures[i] = std::current_exception();
             }
-        });
-        if (const auto first = std::ranges::find_if(failures, [](auto& f) { return bool(f); });
-            first != failures.end())
-            std::rethrow_exception(*first);
-    }
-    deferred.clear();
+        },
+        threads);
+    if (const auto first = std::ranges::find_if(failures, [](auto& f) { return bool(f); });
+        first != failures.end())
+        std::rethrow_exception(*first);
 }
 
 void DrawingReader::ReadProperties(AcDbEntity& entity, std::span<const DxfGroup> properties) {

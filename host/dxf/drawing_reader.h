@@ -85,7 +85,7 @@ private:
     void ReadFields(Pending& pending);
     void ReadCommonFields(Pending& pending, AcDbObject& object);
     void ReadOwnFields(Pending& pending, AcDbObject& object) const;
-    void ReadDeferredFields(std::vector<Deferred>& deferred) const;
+    void ReadDeferredFields(std::span<const Deferred> deferred, unsigned threads) const;
     void ReadProperties(AcDbEntity& entity, std::span<const DxfGroup> properties);
     AcDbObjectId LayerNamed(const QString& name);
     void ReadView();
