@@ -25,9 +25,9 @@ namespace {
 // So many objects wait for their own fields at most, few enough to stay in the cache.
 constexpr std::size_t kLongestDelay = std::size_t{1} << 14;
 
-// The classes whose own fields change the object alone, and look at no more than the tables, which
-// nobody changes meanwhile: these fields can be read on any thread, and after others. A class that
-// derives one of them may do more, and is not among them.
+// The classes whose own fields change the object alone, and look at no more than the tables of
+// blocks and text styles, which nobody changes meanwhile: these fields can be read on any thread,
+// and after others. A class that derives one of them may do more, and is not among them.
 bool ReadsAlone(const AcDbObject& object) {
     static const std::array<std::type_index, 7> kClasses{
         typeid(AcDbLine), typeid(AcDbCircle),         typeid(AcDbArc),     typeid(AcDbPoint),

@@ -134,7 +134,7 @@ private:
     AcDbSaveMemory m_memory;  // the handles of the records that exist only in the file
 
     std::map<QString, BlockSource> m_blocks;  // by name in upper case
-    QSet<QString> m_shapeBlocks;              // the names of those of shapes, so
+    QSet<QString> m_shapeBlocks;              // the names of those of shapes, as keys
     QHash<QString, BlockSource*> m_sourcesBySpelling;
     std::array<AcDbObjectId, 2> m_spaces;  // model space, then the current sheet's
     QStringList m_blockOrder;
