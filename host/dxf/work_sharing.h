@@ -16,8 +16,11 @@ namespace host::dxf {
 // Eight read a large file four times as fast as one; more would take cores that others use.
 inline constexpr unsigned kMostThreads = 8;
 
+// Asked once: the system reads a file to answer.
 inline unsigned UsableThreads() {
-    return std::min(kMostThreads, std::max(1U, std::thread::hardware_concurrency()));
+    static const unsigned threads =
+        std::min(kMostThreads, std::max(1U, std::thread::hardware_concurrency()));
+    return threads;
 }
 
 // Calls `work(i)` once for each `i` below `count`, on as many threads as there are items, up to
