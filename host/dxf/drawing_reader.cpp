@@ -25,15 +25,19 @@ namespace {
 // So many objects wait for their own fields at most, few enough to stay in the cache.
 constexpr std::size_t kLongestDelay = std::size_t{1} << 14;
 
+}  // namespace
+
 // The classes whose own fields change the object alone, and look at no more than the tables of
 // blocks and text styles, which nobody changes meanwhile: these fields can be read on any thread,
 // and after others. A class that derives one of them may do more, and is not among them.
-bool ReadsAlone(const AcDbObject& object) {
+bool DrawingReader::ReadsAlone(const AcDbObject& object) {
     static const std::array<std::type_index, 7> kClasses{
         typeid(AcDbLine), typeid(AcDbCircle),         typeid(AcDbArc),     typeid(AcDbPoint),
         typeid(AcDbText), typeid(AcDbBlockReference), typeid(AcDbPolyline)};
     return std::ranges::find(kClasses, std::type_index(typeid(object))) != kClasses.end();
 }
+
+namespace {
 
 const TableForm* FormNamed(const QString& type) {
     const auto forms = TableForms();
@@ -137,44 +141,45 @@ void DrawingReader::MakeTableRecord(const Record& record, const TableForm& form)
     }
 }
 
-// Of an object that reads alone, what concerns others is read in the file's order, and its own
-// fields later: a run of them on other threads while this one goes on with the objects after it.
-// Meanwhile it changes none of the objects and tables that those threads read: it adds at most
-// layers and linetypes, and waits for them before any object that may read or add more.
+// Long runs of objects that read alone are read apart.
 void DrawingReader::ReadAllFields() {
-    if (m_pending.size() < m_sharedFrom) {
-        for (Pending& pending : m_pending) ReadFields(pending);
-        return;
+    for (std::size_t first = 0; first < m_pending.size();) {
+        const auto runEnd =
+            std::find_if_not(m_pending.begin() + std::ptrdiff_t(first), m_pending.end(),
+                             [](const Pending& pending) { return pending.alone; });
+        const std::size_t end = std::max(std::size_t(runEnd - m_pending.begin()), first + 1);
+        if (end - first >= m_sharedFrom) {
+            ReadRun(std::span(m_pending).subspan(first, end - first));
+        } else {
+            for (std::size_t i = first; i < end; ++i) ReadFields(m_pending[i]);
+        }
+        first = end;
     }
-    std::vector<AcDbObjectId> ids(m_pending.size());
-    std::ranges::transform(m_pending, ids.begin(), &Pending::id);
+}
+
+// What concerns others is read in the file's order, and the objects' own fields later: a slice of
+// them on other threads while this one goes on with the next. Meanwhile it changes none of the
+// objects and tables that those threads read: it adds at most layers and linetypes.
+void DrawingReader::ReadRun(std::span<Pending> run) {
+    std::vector<AcDbObjectId> ids(run.size());
+    std::ranges::transform(run, ids.begin(), &Pending::id);
     std::vector<Deferred> deferred, reading;
     std::future<void> read;  // of `reading`
     const auto awaitReading = [&] {
         if (read.valid()) read.get();  // with its first damage
         reading.clear();               // which closes its objects on this thread
     };
-    const auto readDeferred = [&] {
-        awaitReading();
-        ReadDeferredFields(deferred, UsableThreads());
-        deferred.clear();
-    };
-    for (std::size_t i = 0; i < m_pending.size(); ++i) {
+    for (std::size_t i = 0; i < run.size(); ++i) {
         FetchAhead(ids, i);
-        Pending& pending = m_pending[i];
-        auto object = ForceOpenForWrite(pending.id);
-        if (!ReadsAlone(*object)) {
-            readDeferred();
-            ReadFields(pending);
-            continue;
-        }
+        auto object = ForceOpenForWrite(run[i].id);
         try {
-            ReadCommonFields(pending, *object);
+            ReadCommonFields(run[i], *object);
         } catch (...) {
-            readDeferred();  // whose damage comes first
+            awaitReading();  // whose damage comes first
+            ReadDeferredFields(deferred, UsableThreads());
             throw;
         }
-        deferred.push_back({&pending, std::move(object)});
+        deferred.push_back({&run[i], std::move(object)});
         if (deferred.size() == kLongestDelay) {
             awaitReading();
             std::swap(deferred, reading);
@@ -183,7 +188,8 @@ void DrawingReader::ReadAllFields() {
                               [&] { ReadDeferredFields(reading, UsableThreads() - 1); });
         }
     }
-    readDeferred();
+    awaitReading();
+    ReadDeferredFields(deferred, UsableThreads());
 }
 
 void DrawingReader::ReadFields(Pending& pending) {

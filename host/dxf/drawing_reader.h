@@ -43,6 +43,7 @@ private:
         RecordParts parts;
         qsizetype line;
         const TableForm* form;  // of a table's record
+        bool alone = false;     // its own fields may be read apart
     };
     // An entity made from its record that has not joined the drawing yet.
     struct MadeEntity {
@@ -81,7 +82,9 @@ private:
                const TableForm* form = nullptr);
     void MakeTables();
     void MakeTableRecord(const Record& record, const TableForm& form);
+    static bool ReadsAlone(const AcDbObject& object);
     void ReadAllFields();
+    void ReadRun(std::span<Pending> run);
     void ReadFields(Pending& pending);
     void ReadCommonFields(Pending& pending, AcDbObject& object);
     void ReadOwnFields(Pending& pending, AcDbObject& object) const;

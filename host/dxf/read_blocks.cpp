@@ -329,6 +329,7 @@ void DrawingReader::JoinEntity(AcDbObjectId block, const Record& record, MadeEnt
     MakeNamedRecords(block, record, made.parts);
     const auto entity = AppendEntity(block, std::move(made.created));
     Adopt(entity->objectId(), std::move(made.parts), record);
+    m_pending.back().alone = ReadsAlone(*entity);
 
     const AcDbObjectIdArray ids = entity->ownedIds();
     std::vector<RecordParts> owned = made.own ? std::move(*made.own) : std::vector<RecordParts>();
