@@ -1,14 +1,42 @@
 #include "host/dxf/drawing_reader.h"
 
+#include <future>
+#include <typeindex>
+
+#include "host/drawing/entities/arc.h"
+#include "host/drawing/entities/block_reference.h"
+#include "host/drawing/entities/circle.h"
+#include "host/drawing/entities/line.h"
+#include "host/drawing/entities/point.h"
+#include "host/drawing/entities/polyline.h"
+#include "host/drawing/entities/text.h"
 #include "host/dxf/foreign.h"
 #include "host/dxf/group_codes.h"
 #include "host/dxf/group_reader.h"
 #include "host/dxf/header_section.h"
 #include "host/dxf/model_view.h"
 #include "host/dxf/object_forms.h"
+#include "host/dxf/work_sharing.h"
 #include "host/dxf/xdata_groups.h"
 
 namespace host::dxf {
+namespace {
+
+// So many objects wait for their own fields at most, few enough to stay in the cache.
+constexpr std::size_t kLongestDelay = std::size_t{1} << 14;
+
+}  // namespace
+
+// The classes whose own fields change the object alone, and look at no more than the tables of
+// blocks and text styles, which nobody changes meanwhile: these fields can be read on any thread,
+// and after others. A class that derives one of them may do more, and is not among them.
+bool DrawingReader::ReadsAlone(const AcDbObject& object) {
+    static const std::array<std::type_index, 7> kClasses{
+        typeid(AcDbLine), typeid(AcDbCircle),         typeid(AcDbArc),     typeid(AcDbPoint),
+        typeid(AcDbText), typeid(AcDbBlockReference), typeid(AcDbPolyline)};
+    return std::ranges::find(kClasses, std::type_index(typeid(object))) != kClasses.end();
+}
+
 namespace {
 
 const TableForm* FormNamed(const QString& type) {
@@ -20,9 +48,9 @@ const TableForm* FormNamed(const QString& type) {
 
 }  // namespace
 
-void DrawingReader::Read(const Sections& sections, AcDbDatabase& database) {
+void DrawingReader::Read(const Sections& sections, AcDbDatabase& database, std::size_t sharedFrom) {
     database.setForeignContent({});
-    DrawingReader reader(sections, database);
+    DrawingReader reader(sections, database, std::max<std::size_t>(sharedFrom, 1));
     const DxfGroups& header = reader.SectionNamed("HEADER").groups;
     std::size_t records = 0;
     for (const auto& [name, section] : sections) records += section.records.size();
@@ -38,10 +66,7 @@ void DrawingReader::Read(const Sections& sections, AcDbDatabase& database) {
         reader.MakeDictionary(database.namedObjectsDictionaryId(), objects.front(), 0);
     reader.MakeUnlistedObjects();
 
-    for (Pending& pending : reader.m_pending) {
-        reader.ReadFields(pending);
-        pending.parts = {};  // what is read goes at once
-    }
+    reader.ReadAllFields();
     reader.m_pending.clear();
     reader.m_loader.ReserveHandles(AcDbHandle(VariableText(header, u"$HANDSEED")));
     reader.CheckFrames();
@@ -56,12 +81,13 @@ void DrawingReader::Read(const Sections& sections, AcDbDatabase& database) {
     database.setForeignContent(std::move(reader.m_foreign));
 }
 
-DrawingReader::DrawingReader(const Sections& sections, AcDbDatabase& database)
+DrawingReader::DrawingReader(const Sections& sections, AcDbDatabase& database,
+                             std::size_t sharedFrom)
     : m_sections(sections),
       m_database(database),
       m_loader(database),
-      m_release12(VariableText(SectionNamed("HEADER").groups, u"$ACADVER").trimmed() <= u"AC1009") {
-}
+      m_release12(VariableText(SectionNamed("HEADER").groups, u"$ACADVER").trimmed() <= u"AC1009"),
+      m_sharedFrom(sharedFrom) {}
 
 const Section& DrawingReader::SectionNamed(const QString& name) const {
     static const Section kNone;
@@ -115,31 +141,115 @@ void DrawingReader::MakeTableRecord(const Record& record, const TableForm& form)
     }
 }
 
+// Long runs of objects that read alone are read apart.
+void DrawingReader::ReadAllFields() {
+    for (std::size_t first = 0; first < m_pending.size();) {
+        const auto runEnd =
+            std::find_if_not(m_pending.begin() + std::ptrdiff_t(first), m_pending.end(),
+                             [](const Pending& pending) { return pending.alone; });
+        const std::size_t end = std::max(std::size_t(runEnd - m_pending.begin()), first + 1);
+        if (end - first >= m_sharedFrom) {
+            ReadRun(std::span(m_pending).subspan(first, end - first));
+        } else {
+            for (std::size_t i = first; i < end; ++i) ReadFields(m_pending[i]);
+        }
+        first = end;
+    }
+}
+
+// What concerns others is read in the file's order, and the objects' own fields later: a slice of
+// them on other threads while this one goes on with the next. Meanwhile it changes none of the
+// objects and tables that those threads read: it adds at most layers and linetypes.
+void DrawingReader::ReadRun(std::span<Pending> run) {
+    std::vector<AcDbObjectId> ids(run.size());
+    std::ranges::transform(run, ids.begin(), &Pending::id);
+    std::vector<Deferred> deferred, reading;
+    std::future<void> read;  // of `reading`
+    const auto awaitReading = [&] {
+        if (read.valid()) read.get();  // with its first damage
+        reading.clear();               // which closes its objects on this thread
+    };
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        FetchAhead(ids, i);
+        auto object = ForceOpenForWrite(run[i].id);
+        try {
+            ReadCommonFields(run[i], *object);
+        } catch (...) {
+            awaitReading();  // whose damage comes first
+            ReadDeferredFields(deferred, UsableThreads());
+            throw;
+        }
+        deferred.push_back({&run[i], std::move(object)});
+        if (deferred.size() == kLongestDelay) {
+            awaitReading();
+            std::swap(deferred, reading);
+            // One thread fewer, as this one goes on.
+            read = std::async(std::launch::async | std::launch::deferred,
+                              [&] { ReadDeferredFields(reading, UsableThreads() - 1); });
+        }
+    }
+    awaitReading();
+    ReadDeferredFields(deferred, UsableThreads());
+}
+
 void DrawingReader::ReadFields(Pending& pending) {
-    RecordParts& parts = pending.parts;
     const auto object = ForceOpenForWrite(pending.id);
+    ReadCommonFields(pending, *object);
+    ReadOwnFields(pending, *object);
+}
+
+void DrawingReader::ReadCommonFields(Pending& pending, AcDbObject& object) {
+    RecordParts& parts = pending.parts;
     if (const auto xdata = XDataChain(parts.xdata);
-        xdata && object->setXData(xdata.get()) != Acad::eOk)
+        xdata && object.setXData(xdata.get()) != Acad::eOk)
         throw Damage{pending.line, "the extended data is not valid"};
     for (const AcDbHandle handle : parts.reactors) {
         const AcDbObjectId reactor = m_database.getAcDbObjectId(handle);
-        if (!reactor.isNull() && reactor != object->ownerId())
-            object->addPersistentReactor(reactor);
+        if (!reactor.isNull() && reactor != object.ownerId()) object.addPersistentReactor(reactor);
     }
-    if (!parts.kept.empty()) object->setForeignGroups(std::move(parts.kept));
+    if (!parts.kept.empty()) object.setForeignGroups(std::move(parts.kept));
+    if (AcDbEntity* entity = object.asEntity()) ReadProperties(*entity, parts.properties);
+}
 
+// While the drawing loads, a change to an object records nothing and tells nobody: this touches
+// nothing but `object` and its stub.
+void DrawingReader::ReadOwnFields(Pending& pending, AcDbObject& object) const {
+    RecordParts& parts = pending.parts;
     DxfInFiler in(parts.fields, m_database, m_release12);
-    if (AcDbEntity* entity = object->asEntity()) {
-        ReadProperties(*entity, parts.properties);
+    if (AcDbEntity* entity = object.asEntity()) {
         entity->dxfInFields(in);
     } else if (pending.form) {
         in.Text(kNameCode);
-        pending.form->read(*object, in);
+        pending.form->read(object, in);
     } else {
-        ReadObjectFields(*object, in);
+        ReadObjectFields(object, in);
     }
     if (const DxfGroups unread = in.Unread(); !unread.empty())
-        object->setForeignGroups(ForeignGroups(object->foreignGroups(), unread));
+        object.setForeignGroups(ForeignGroups(object.foreignGroups(), unread));
+    parts = {};  // what is read goes at once
+}
+
+// Long runs are read on several threads. Their damage is that of the first in the file's order.
+void DrawingReader::ReadDeferredFields(std::span<const Deferred> deferred, unsigned threads) const {
+    if (deferred.size() < m_sharedFrom) {
+        for (const Deferred& one : deferred) ReadOwnFields(*one.pending, *one.open);
+        return;
+    }
+    std::vector<std::exception_ptr> failures(deferred.size());
+    ShareOut(
+        deferred.size(),
+        [&](std::size_t i) {
+            const ReadingAlongside alongside;  // for the tables that the fields name
+            try {
+                ReadOwnFields(*deferred[i].pending, *deferred[i].open);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        },
+        threads);
+    if (const auto first = std::ranges::find_if(failures, [](auto& f) { return bool(f); });
+        first != failures.end())
+        std::rethrow_exception(*first);
 }
 
 void DrawingReader::ReadProperties(AcDbEntity& entity, std::span<const DxfGroup> properties) {

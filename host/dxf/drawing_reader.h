@@ -1,14 +1,22 @@
 // Builds a drawing from the sections of a file, in two passes. The first makes every object and
 // gives it its handle; the second reads their fields, which may point at any of them.
+//
+// In a large drawing each pass does what concerns one record alone on several threads: the first
+// takes entities' records apart and makes their objects ahead, the second reads the fields of
+// entities whose classes look at nothing else. All that touches the drawing or the reader's lists
+// stays on the calling thread, in the file's order, so that the drawing and the first damage and
+// its line are those that one thread makes.
 
 #pragma once
 
 #include <QHash>
+#include <QSet>
 
 #include <array>
 #include <deque>
 
 #include "host/drawing/loader.h"
+#include "host/drawing/open.h"
 #include "host/dxf/block_nesting.h"
 #include "host/dxf/record_parts.h"
 #include "host/dxf/table_forms.h"
@@ -20,8 +28,13 @@ namespace host::dxf {
 
 class DrawingReader {
 public:
-    // Replaces all that the database holds. Throws Damage, and then leaves it empty.
-    static void Read(const Sections& sections, AcDbDatabase& database);
+    // Below so many entities in a row, threads would cost more than they give.
+    static constexpr std::size_t kSharedFrom = 4096;
+
+    // Replaces all that the database holds. Throws Damage, and then leaves it empty. Runs of at
+    // least `sharedFrom` entities are shared among threads.
+    static void Read(const Sections& sections, AcDbDatabase& database,
+                     std::size_t sharedFrom = kSharedFrom);
 
 private:
     // An object that waits for its fields.
@@ -30,6 +43,27 @@ private:
         RecordParts parts;
         qsizetype line;
         const TableForm* form;  // of a table's record
+        bool alone = false;     // its own fields may be read apart
+    };
+    // An entity made from its record that has not joined the drawing yet.
+    struct MadeEntity {
+        RecordParts parts;
+        QString type;
+        std::unique_ptr<AcDbEntity> created;
+        std::optional<std::vector<RecordParts>> own;  // of its followers
+        std::span<const Record> followers;
+        bool made = false;  // else it is made again on the calling thread
+    };
+    // An entity's record, and those that belong to it.
+    struct Leader {
+        const Record* record;
+        std::span<const Record> followers;
+        const Record* sequenceEnd;
+    };
+    // An object whose own fields are read after those of others.
+    struct Deferred {
+        Pending* pending;
+        AcDbObjectPointer<AcDbObject> open;  // for write, on the calling thread
     };
     struct BlockSource {
         const Record* begin = nullptr;  // the BLOCK
@@ -40,7 +74,7 @@ private:
         AcDbObjectId id;  // null until it is made
     };
 
-    DrawingReader(const Sections& sections, AcDbDatabase& database);
+    DrawingReader(const Sections& sections, AcDbDatabase& database, std::size_t sharedFrom);
 
     // drawing_reader.cpp
     const Section& SectionNamed(const QString& name) const;
@@ -48,7 +82,13 @@ private:
                const TableForm* form = nullptr);
     void MakeTables();
     void MakeTableRecord(const Record& record, const TableForm& form);
+    static bool ReadsAlone(const AcDbObject& object);
+    void ReadAllFields();
+    void ReadRun(std::span<Pending> run);
     void ReadFields(Pending& pending);
+    void ReadCommonFields(Pending& pending, AcDbObject& object);
+    void ReadOwnFields(Pending& pending, AcDbObject& object) const;
+    void ReadDeferredFields(std::span<const Deferred> deferred, unsigned threads) const;
     void ReadProperties(AcDbEntity& entity, std::span<const DxfGroup> properties);
     AcDbObjectId LayerNamed(const QString& name);
     void ReadView();
@@ -65,6 +105,14 @@ private:
     void MakeEntities(AcDbObjectId block, std::span<const Record> records);
     void MakeEntity(AcDbObjectId block, const Record& record, std::span<const Record> followers,
                     const Record* sequenceEnd);
+    void MakeAhead(std::span<const Leader> leaders, std::vector<MadeEntity>& made,
+                   unsigned threads);
+    void JoinEntities(AcDbObjectId block, std::span<const Leader> leaders,
+                      std::vector<MadeEntity>& made);
+    bool MakeObjects(const Record& record, MadeEntity& made, bool alone);
+    void JoinEntity(AcDbObjectId block, const Record& record, MadeEntity& made,
+                    const Record* sequenceEnd);
+    bool IsShapeReference(const RecordParts& parts) const;
     void KeepFrame(AcDbObjectId id, const Record* begin, const Record* end);
     void KeepUnreferencedDimensionBlocks();
     void CheckFrames();
@@ -83,11 +131,13 @@ private:
     AcDbDatabase& m_database;
     DatabaseLoader m_loader;
     bool m_release12;
+    std::size_t m_sharedFrom;
     std::vector<Pending> m_pending;
     AcDbForeignContent m_foreign;
     AcDbSaveMemory m_memory;  // the handles of the records that exist only in the file
 
     std::map<QString, BlockSource> m_blocks;  // by name in upper case
+    QSet<QString> m_shapeBlocks;              // the names of those of shapes, as keys
     QHash<QString, BlockSource*> m_sourcesBySpelling;
     std::array<AcDbObjectId, 2> m_spaces;  // model space, then the current sheet's
     QStringList m_blockOrder;

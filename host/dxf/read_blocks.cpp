@@ -1,5 +1,6 @@
 // The reader's first pass over blocks and entities.
 
+#include <future>
 #include <set>
 
 #include "host/drawing/block.h"
@@ -11,6 +12,7 @@
 #include "host/dxf/group_reader.h"
 #include "host/dxf/release12.h"
 #include "host/dxf/shape_blocks.h"
+#include "host/dxf/work_sharing.h"
 #include "host/solids/stored_form.h"
 
 namespace host::dxf {
@@ -100,7 +102,10 @@ void DrawingReader::ListBlocks() {
             source.entities = {begin + 1, end};
             source.end = &*end;
             source.shape = ShapeOf(source);
-            if (source.shape) RememberShapeRecords(source);
+            if (source.shape) {
+                RememberShapeRecords(source);
+                m_shapeBlocks.insert(KeyOf(FindGroup(begin->groups, kNameCode).Text()));
+            }
         }
         begin = end + 1;
     }
@@ -204,51 +209,135 @@ AcDbObjectId DrawingReader::SpaceFor(bool onPaper) {
     return space;
 }
 
-// Without a block, each entity says which space it is in.
+// Without a block, each entity says which space it is in. Many entities are made ahead on other
+// threads, a slice at a time, while this one lets those of the slice before join the drawing.
 void DrawingReader::MakeEntities(AcDbObjectId block, std::span<const Record> records) {
+    std::vector<Leader> leaders;
     for (auto record = records.begin(); record != records.end();) {
         const auto end = std::find_if_not(record + 1, records.end(), IsFollower);
         const bool leads = record->type == u"POLYLINE" || record->type == u"INSERT";
         const bool closed = leads && end != records.end() && end->type == u"SEQEND";
         if (!IsFollower(*record) && record->type != u"SEQEND")
-            MakeEntity(block, *record, {record + 1, leads ? end : record + 1},
-                       closed ? &*end : nullptr);
+            leaders.push_back(
+                {&*record, {record + 1, leads ? end : record + 1}, closed ? &*end : nullptr});
         record = end;
+    }
+    if (leaders.size() < m_sharedFrom) {
+        for (const Leader& leader : leaders)
+            MakeEntity(block, *leader.record, leader.followers, leader.sequenceEnd);
+        return;
+    }
+    // Small enough that what is made is still in the cache when it joins.
+    constexpr std::size_t kSlice = std::size_t{1} << 14;
+    const auto slice = [&](std::size_t first) {
+        return std::span<const Leader>(leaders).subspan(first,
+                                                        std::min(kSlice, leaders.size() - first));
+    };
+    std::vector<MadeEntity> made, next;
+    MakeAhead(slice(0), made, UsableThreads());
+    for (std::size_t first = 0; first < leaders.size(); first += kSlice) {
+        std::future<void> ahead;
+        if (first + kSlice < leaders.size()) {
+            // One thread fewer, as this one is busy.
+            ahead = std::async(std::launch::async | std::launch::deferred, [&, first] {
+                MakeAhead(slice(first + kSlice), next, UsableThreads() - 1);
+            });
+        }
+        JoinEntities(block, slice(first), made);
+        if (ahead.valid()) ahead.get();
+        std::swap(made, next);
+    }
+}
+
+// Touches neither the drawing nor the reader, so that this thread can go on with them meanwhile.
+void DrawingReader::MakeAhead(std::span<const Leader> leaders, std::vector<MadeEntity>& made,
+                              unsigned threads) {
+    made.clear();
+    made.resize(leaders.size());
+    ShareOut(
+        leaders.size(),
+        [&](std::size_t i) {
+            try {
+                made[i].parts = SplitEntity(*leaders[i].record);
+                made[i].followers = leaders[i].followers;
+                MakeObjects(*leaders[i].record, made[i], false);
+            } catch (...) {
+                made[i] = {};  // and made again where it would have failed
+            }
+        },
+        threads);
+}
+
+void DrawingReader::JoinEntities(AcDbObjectId block, std::span<const Leader> leaders,
+                                 std::vector<MadeEntity>& made) {
+    // What others made is fetched from their caches a few entities ahead.
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t i = 0; i < leaders.size(); ++i) {
+        if (i + kAhead < made.size()) {
+            __builtin_prefetch(&made[i + kAhead]);
+            __builtin_prefetch(made[i + kAhead].created.get());
+        }
+        const Leader& leader = leaders[i];
+        if (made[i].made) {
+            JoinEntity(block, *leader.record, made[i], leader.sequenceEnd);
+        } else {
+            MakeEntity(block, *leader.record, leader.followers, leader.sequenceEnd);
+        }
     }
 }
 
 void DrawingReader::MakeEntity(AcDbObjectId block, const Record& record,
                                std::span<const Record> followers, const Record* sequenceEnd) {
-    RecordParts parts = SplitEntity(record);
+    MadeEntity made{.parts = SplitEntity(record), .followers = followers};
     if (block.isNull())
-        block = SpaceFor(FindGroup(parts.properties, kPaperSpaceCode).Integer() != 0);
-    QString type = record.type;
-    if (auto light =
-            type == u"POLYLINE" ? ToLightweightPolyline(parts.fields, followers) : std::nullopt) {
-        type = "LWPOLYLINE";
+        block = SpaceFor(FindGroup(made.parts.properties, kPaperSpaceCode).Integer() != 0);
+    MakeObjects(record, made, true);
+    JoinEntity(block, record, made, sequenceEnd);
+}
+
+// Makes the object of the entity whose parts `made` holds, and those of its followers. This
+// touches neither the drawing nor the reader, unless `alone`: else it makes no reference to the
+// block of a shape, which reads that block, and answers false for one.
+bool DrawingReader::MakeObjects(const Record& record, MadeEntity& made, bool alone) {
+    RecordParts& parts = made.parts;
+    made.type = record.type;
+    if (auto light = made.type == u"POLYLINE" ? ToLightweightPolyline(parts.fields, made.followers)
+                                              : std::nullopt) {
+        made.type = "LWPOLYLINE";
         parts.fields = GroupRun(*std::move(light));
-        followers = {};
+        made.followers = {};
     }
-    if (type == u"ELLIPSE") RepairEllipse(parts.fields.Own(), m_database);
-    auto created = type == u"INSERT" && followers.empty() ? CreateShapeEntity(parts) : nullptr;
-    if (!created) created = CreateEntity(type, parts.fields, true);
-    auto own = AttachFollowers(*created, record, followers);
-    if (!own) {  // kept as it stands, with its followers
+    if (made.type == u"ELLIPSE") RepairEllipse(parts.fields.Own(), m_database);
+    if (made.type == u"INSERT" && made.followers.empty()) {
+        if (!alone && IsShapeReference(parts)) return false;
+        if (alone) made.created = CreateShapeEntity(parts);
+    }
+    if (!made.created) made.created = CreateEntity(made.type, parts.fields, true);
+    made.own = AttachFollowers(*made.created, record, made.followers);
+    if (!made.own) {  // kept as it stands, with its followers
         parts = SplitEntity(record);
-        created = CreateEntity(type, parts.fields, false);
-        own = AttachFollowers(*created, record, followers);
+        made.created = CreateEntity(made.type, parts.fields, false);
+        made.own = AttachFollowers(*made.created, record, made.followers);
     }
-    MakeNamedRecords(block, record, parts);
-    const auto entity = AppendEntity(block, std::move(created));
-    Adopt(entity->objectId(), std::move(parts), record);
+    return made.made = true;
+}
+
+void DrawingReader::JoinEntity(AcDbObjectId block, const Record& record, MadeEntity& made,
+                               const Record* sequenceEnd) {
+    if (block.isNull())
+        block = SpaceFor(FindGroup(made.parts.properties, kPaperSpaceCode).Integer() != 0);
+    MakeNamedRecords(block, record, made.parts);
+    const auto entity = AppendEntity(block, std::move(made.created));
+    Adopt(entity->objectId(), std::move(made.parts), record);
+    m_pending.back().alone = ReadsAlone(*entity);
 
     const AcDbObjectIdArray ids = entity->ownedIds();
-    std::vector<RecordParts> owned = own ? std::move(*own) : std::vector<RecordParts>();
+    std::vector<RecordParts> owned = made.own ? std::move(*made.own) : std::vector<RecordParts>();
     for (std::size_t i = 0; i < owned.size(); ++i) {
-        MakeNamedRecords(block, followers[i], owned[i]);
-        Adopt(ids[i], std::move(owned[i]), followers[i]);
+        MakeNamedRecords(block, made.followers[i], owned[i]);
+        Adopt(ids[i], std::move(owned[i]), made.followers[i]);
     }
-    if (!followers.empty()) KeepFrame(entity->objectId(), nullptr, sequenceEnd);
+    if (!made.followers.empty()) KeepFrame(entity->objectId(), nullptr, sequenceEnd);
 }
 
 void DrawingReader::KeepFrame(AcDbObjectId id, const Record* begin, const Record* end) {
@@ -293,6 +382,11 @@ std::unique_ptr<AcDbEntity> DrawingReader::CreateShapeEntity(RecordParts& parts)
     auto entity = ReadShapeReference(source.shape, in);
     if (entity) parts.fields = GroupRun();
     return entity;
+}
+
+// As CreateShapeEntity() finds the block, but from what nobody changes while entities are made.
+bool DrawingReader::IsShapeReference(const RecordParts& parts) const {
+    return m_shapeBlocks.contains(KeyOf(FindGroup(parts.fields, kNameCode).Text()));
 }
 
 // The blocks and styles that an entity names must be there before its fields are read.

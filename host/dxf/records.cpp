@@ -6,13 +6,11 @@
 
 #include "host/dxf/records.h"
 
-#include <atomic>
 #include <limits>
-#include <system_error>
-#include <thread>
 
 #include "host/dxf/group_codes.h"
 #include "host/dxf/group_reader.h"
+#include "host/dxf/work_sharing.h"
 
 namespace host::dxf {
 namespace {
@@ -20,8 +18,6 @@ namespace {
 constexpr qsizetype kToTheEnd = std::numeric_limits<qsizetype>::max();
 // Large enough that starting a thread and joining its records is little beside reading them.
 constexpr qsizetype kSmallestChunk = 2 << 20;
-// Eight read a large file four times as fast as one; more would take cores that others use.
-constexpr unsigned kMostThreads = 8;
 
 DxfGroup NextGroup(GroupReader& reader) {
     auto group = reader.Next();
@@ -118,27 +114,13 @@ void ReadChunk(Chunk& chunk, const GroupReader& header) {
 // Reads each chunk on one of a few threads, the calling one among them. One that meets anything
 // unusual is left unread: one thread reads it again, and says what is wrong.
 void ReadChunks(std::vector<Chunk>& chunks, const GroupReader& header) {
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < chunks.size(); i = next++) {
-            try {
-                ReadChunk(chunks[i], header);
-            } catch (...) {
-                chunks[i].read = false;
-            }
-        }
-    };
-    const unsigned threads = std::min(
-        {unsigned(chunks.size()), kMostThreads, std::max(1U, std::thread::hardware_concurrency())});
-    std::vector<std::jthread> helpers;
-    for (unsigned i = 1; i < threads; ++i) {
+    ShareOut(chunks.size(), [&](std::size_t i) {
         try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // the work is shared among fewer
+            ReadChunk(chunks[i], header);
+        } catch (...) {
+            chunks[i].read = false;
         }
-    }
-    work();
+    });
 }
 
 // Whether each chunk goes on where the one before it stopped, up to the end of the sections.
@@ -175,8 +157,7 @@ void Join(Sections& sections, Section*& last, Stretch&& stretch) {
 // How many chunks the rest of a file is read in; 1 for a file that is not worth it.
 qsizetype ChunkCount(qsizetype rest, qsizetype chunkBytes) {
     if (chunkBytes <= 0) {
-        const qsizetype threads = std::min(kMostThreads, std::thread::hardware_concurrency());
-        chunkBytes = std::max(kSmallestChunk, rest / std::max<qsizetype>(threads, 1));
+        chunkBytes = std::max(kSmallestChunk, rest / qsizetype(UsableThreads()));
     }
     return rest < 2 * chunkBytes ? 1 : rest / chunkBytes;
 }
