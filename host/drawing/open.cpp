@@ -7,7 +7,7 @@ namespace {
 
 // Every open asks, so it is found at a fixed place beside the thread's other data and not looked
 // up: the library is loaded with the program.
-thread_local bool t_uncounted __attribute__((tls_model("initial-exec"))) = false;
+thread_local bool readsAlongside __attribute__((tls_model("initial-exec"))) = false;
 
 bool IsOnLockedLayer(const AcDbStub& stub) {
     if (!stub.isEntity || stub.store->IsQuiet()) return false;
@@ -24,8 +24,8 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb:
     if (id.isNull()) return Acad::eNullObjectId;
     AcDbStub& stub = *id.stub();
     if (!stub.object || (!openErased && stub.isErased())) return Acad::eWasErased;
-    Q_ASSERT(!t_uncounted || mode == AcDb::kForRead);
-    if (!t_uncounted) {
+    Q_ASSERT(!readsAlongside || mode == AcDb::kForRead);
+    if (!readsAlongside) {
         if (mode == AcDb::kForWrite) {
             if (!openLocked && IsOnLockedLayer(stub)) return Acad::eOnLockedLayer;
             ++stub.writers;
@@ -52,7 +52,7 @@ void FetchAhead(std::span<const AcDbObjectId> ids, std::size_t next) {
 }
 
 void acdbCloseAcDbObject(AcDbObject& object, AcDb::OpenMode mode) {
-    if (t_uncounted) return;
+    if (readsAlongside) return;
     AcDbStub& stub = *object.objectId().stub();
     if (mode == AcDb::kForWrite) --stub.writers;
     if (--stub.opens == 0) stub.upgraded = false;
@@ -60,10 +60,10 @@ void acdbCloseAcDbObject(AcDbObject& object, AcDb::OpenMode mode) {
 
 namespace host {
 
-ReadingAlongside::ReadingAlongside() : m_before(std::exchange(t_uncounted, true)) {}
+ReadingAlongside::ReadingAlongside() : m_before(std::exchange(readsAlongside, true)) {}
 
 ReadingAlongside::~ReadingAlongside() {
-    t_uncounted = m_before;
+    readsAlongside = m_before;
 }
 
 }  // namespace host

@@ -71,7 +71,7 @@ bool DrawingWriter::Write(const AcDbDatabase& database, bool release12, QIODevic
     put(std::move(body->blocks));
     put(std::move(body->entities));
     if (!release12) {
-        put(*std::move(body->objects));
+        if (body->objects) put(*std::move(body->objects));
         for (const auto& [name, groups] : database.foreignContent().sections) {
             if (name == kClassesName) continue;
             SectionWriter section = writer.NewSection(name);

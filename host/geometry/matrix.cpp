@@ -64,14 +64,14 @@ AcGeMatrix3d AcGeMatrix3d::rotation(double angle, const AcGeVector3d& axis,
     thread_local std::size_t older = 0;  // the one asked for less recently
     const std::array question = Bits({angle, axis.x, axis.y, axis.z, centre.x, centre.y, centre.z});
     for (std::size_t i = 0; i < known.size(); ++i) {
-        if (known[i] && known[i]->question == question) {
+        if (const std::optional<Known>& slot = known[i]; slot && slot->question == question) {
             older = 1 - i;
-            return known[i]->matrix;
+            return slot->matrix;
         }
     }
-    known[older] = Known{question, Rotation(angle, axis, centre)};
+    const Known& made = known[older].emplace(Known{question, Rotation(angle, axis, centre)});
     older = 1 - older;
-    return known[1 - older]->matrix;
+    return made.matrix;
 }
 
 AcGeMatrix3d AcGeMatrix3d::scaling(double factor, const AcGePoint3d& centre) {

@@ -293,10 +293,9 @@ public:
                 m_changed.notify_all();
             }
         } catch (...) {
+            return Fail();  // the walk in order meets it again, and tells of it
         }
-        const std::scoped_lock lock(m_mutex);
-        m_failed = true;
-        m_changed.notify_all();
+        Fail();  // blocks hold one another
     }
 
     std::optional<SpaceExtents> Extents() const {
@@ -321,6 +320,12 @@ private:
     std::span<const AcDbObjectId> PieceOf(std::size_t piece) const {
         const std::size_t first = piece * m_size;
         return std::span(m_ids).subspan(first, std::min(m_size, m_ids.size() - first));
+    }
+
+    void Fail() {
+        const std::scoped_lock lock(m_mutex);
+        m_failed = true;
+        m_changed.notify_all();
     }
 
     bool IsOver() const { return m_failed || m_accepted == m_count; }
@@ -452,6 +457,7 @@ SpaceExtents MeasureSpace(AcDbObjectId block, const SpaceWalk& walk) {
         try {
             extents = MeasureInPieces(*members, walk);
         } catch (...) {
+            extents = std::nullopt;
         }
         if (extents) return *std::move(extents);
     }
